@@ -1,0 +1,90 @@
+#include "game/Game.h"
+
+#include <cstring>
+
+#include "engine/Clock.h"
+#include "game/TextManager.h"
+
+Game* Game::instance_ = nullptr;
+
+namespace {
+
+constexpr int64_t kAutosaveInterval = 600;  // wall-clock seconds
+constexpr const char* kIniFile = "zov.ini";
+constexpr int kNewPlayerText = 814;
+
+template <size_t N>
+void SetText(char (&field)[N], const char* text) {
+  std::memset(field, 0, N);
+  std::strncpy(field, text, N - 1);
+}
+
+}  // namespace
+
+Game* Game::Instance() {
+  if (instance_ == nullptr) new Game();
+  return instance_;
+}
+
+void Game::Destroy() {
+  delete instance_;
+  instance_ = nullptr;
+}
+
+Game::Game() {
+  if (instance_ == nullptr) instance_ = this;
+  screenState = ScreenState::Splash;
+  record.cameraX = 500;
+  record.cameraY = 500;
+  record.gameStartTime = 0;
+  selectedVillager = -1;
+  nextAutosaveTime = Clock::Now() + kAutosaveInterval;
+  SetText(record.makerLabel, "ZOV Games");
+  record.makerLabelLength = static_cast<int32_t>(std::strlen(record.makerLabel));
+  SetDefaultOptions();
+  if (!Load(0)) SetDefaultSettings();
+  messageShowing = 0;
+  record.replayMessageId = -1;
+}
+
+Game::~Game() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+bool Game::Load(int) { return false; }
+
+bool Game::Save(int) { return false; }
+
+void Game::SetDefaultOptions() {
+  record.musicVolume = 0.5f;
+  for (int32_t& song : record.songEnabled) song = 1;
+  record.soundVolume = 0.5f;
+  record.difficulty = Difficulty::Normal;
+  record.gameSpeed = GameSpeed::Normal;
+}
+
+void Game::SetDefaultSettings() {
+  settings.currentSlot = 0;
+  settings.previousSlot = 0;
+  bool fullScreen =
+      ReadIniInt("FullScreen", 0, kIniFile) != 0 || ReadIniInt("ForceFullScreen", 0, kIniFile) != 0;
+  settings.fullscreen = fullScreen ? 1 : 0;
+  const char* newPlayer = TextManager::Instance()->GetString(kNewPlayerText);
+  for (int i = 0; i < kSaveSlotCount; ++i) {
+    SetText(settings.slotNames[i], newPlayer);
+    settings.slotUsed[i] = 0;
+  }
+  settings.noTribe = 0;
+  settings.settingsVersion = kRecordVersion;
+}
+
+bool Game::QueueMessage(int32_t textId, int32_t state) {
+  for (QueuedMessage& entry : messageQueue) {
+    if (entry.screenState == 0) {
+      entry.textId = textId;
+      entry.screenState = state;
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/App.h"
+#include "game/GameEnums.h"
+#include "game/Records.h"
+
+class EffectSprites;
+class VillageLink;
+
+// A message waiting for the screen of its state; state 0 marks a free entry.
+struct QueuedMessage {
+  int32_t textId = 0;
+  int32_t screenState = 0;
+};
+inline constexpr int kMessageQueueSize = 10;
+inline constexpr int kStatusMessageSlots = 10;
+
+// The game's one application object: the current tribe (`record`), the settings
+// (`settings`) and the running program's transient state. Every part of the game
+// reads and writes these fields directly.
+class Game : public App {
+ public:
+  // The object, built on first use; App::Instance returns the same object.
+  static Game* Instance();
+  static void EnsureCreated() { Instance(); }
+  static void Destroy();
+
+  // Builds the game object: the clock's epoch and the random seed (App), the
+  // start state, the camera, the autosave deadline, the default options and the
+  // settings from slot 0 (or the defaults). The program builds it through
+  // Instance; a test may build its own, which then is the instance.
+  Game();
+  ~Game() override;
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The application's constant answers.
+  const char* GetTitle() override { return "Tiwara: Sundrift"; }
+  const char* GetSaveBaseName() override { return "Orvia2"; }  // files "Orvia2" + slot + ".zov"
+  int GetWidth() override { return 800; }
+  int GetHeight() override { return 600; }
+  int GetColourDepth() override { return 32; }
+  int GetState() override { return screenState; }
+  bool IsWindowed() override { return settings.fullscreen == 0; }
+  // Slot 0 holds the settings, slots 1 to 5 the tribes. Reading and writing the
+  // slots is not built yet: both report failure, so the game starts with the
+  // default settings and keeps nothing.
+  bool Load(int slot) override;
+  bool Save(int slot) override;
+
+  // The screen to show from the shell's next update on.
+  void SetState(int32_t state) { screenState = state; }
+
+  // Music 0.5 with all four songs, sound 0.5, normal difficulty, normal speed.
+  void SetDefaultOptions();
+  // No slot in play, five free "NEW PLAYER" slots, and full screen when the
+  // settings file asks for it (FullScreen or ForceFullScreen).
+  void SetDefaultSettings();
+
+  // Posts a message for the screen of that state into the first free queue
+  // entry; false (and nothing stored) when all ten are taken.
+  bool QueueMessage(int32_t textId, int32_t state);
+
+  // Queries and rules shared by the subsystems.
+  int GetPopulation() const;
+  int CountTotems() const;
+  bool AnyGraveUsed() const;
+  int GetCultureActivityChance() const;
+  // Whole hours of game clock since the game started; 0 when the clock reads
+  // earlier than the start (after the clock's epoch moved).
+  int GetHoursPlayed() const;
+  bool CheckTechRequirement(int32_t target) const;
+  bool CheckBirdsEatCrops();
+  bool IsFishStockExhausted() const;
+  bool IsCollectionComplete(int firstKind) const;
+  bool AllPuzzlesSolved() const;
+  int GetKarma() const { return 0; }
+  int CountIngredient(int32_t herb) const;
+  void ResetStewPot();
+  void CookStew();
+  // The recipe the three pot places make (1 to 18); the first matching rule wins.
+  static int32_t ChooseStewRecipe(const int32_t (&pot)[3]);
+
+  // The current tribe, saved in its slot.
+  GameRecord record{};
+  // The settings, saved in slot 0.
+  SettingsRecord settings{};
+
+  // Transient state, never saved.
+  int32_t potIngredients[3] = {};  // herbs in the stew pot (StewHerb1..StewHerb6); 0 empty
+  uint8_t cauldronPlaced = 0;
+  int32_t stewRecipe = 0;   // the stew in the pot; 0 none
+  int32_t stewTimeout = 0;  // game clock at which the cooked stew goes away
+  uint8_t stewFoodAdded = 0;
+  uint8_t stewWaterAdded = 0;
+  uint8_t kindlingPlaced = 0;
+  uint8_t firewoodPlaced = 0;
+  int32_t stewEffectVillager = -1;     // villager under a stew's effect
+  uint8_t fireEffectsPlaced = 0;       // the burning fire's sprites and sound are placed
+  int32_t apparitionUntil = 0;         // game clock until which the gong vision shows
+  int32_t outfitRequestVillager = -1;  // whose outfit dialog the main screen opens
+  uint8_t catchUpMode = 0;             // 1 while catch-up work is resolved at once
+  int32_t screenState = ScreenState::Splash;
+  QueuedMessage messageQueue[kMessageQueueSize];
+  int32_t statusMessages[kStatusMessageSlots] = {};  // text ids for the status line; 0 empty
+  int32_t selectedVillager = -1;
+  int32_t previousVillager = -1;
+  int32_t nextSettleTime = 0;      // game clock of the villagers' next re-plan
+  VillageLink* village = nullptr;  // set by a new game and a tribe load
+  EffectSprites* effects = nullptr;
+  int64_t nextAutosaveTime = 0;  // wall clock
+  uint8_t messageShowing = 0;    // 1 while a message popup is up
+
+ private:
+  static Game* instance_;
+};
