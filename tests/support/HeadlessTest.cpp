@@ -18,6 +18,7 @@ void HeadlessTest::SetUp() {
   b.files.SetDocumentsFolder(documentsFolder.string());
   b.files.FailWritesAfter(-1);
   b.pointer.leftDown = false;
+  b.ResetDevices();
   Log::Destroy();
   Log::ResetRun();
   SetRandomSource(nullptr);
