@@ -11,8 +11,6 @@
 
 namespace {
 
-platform::AudioDevice* Device() { return platform::IsInstalled() ? platform::Get().audio : nullptr; }
-
 // True for the names that open as streams: the last three characters, in any
 // case, are "mp3", "wav" or "ogg". A shorter name is taken for a module.
 bool IsStreamName(const char* name) {
@@ -43,7 +41,7 @@ struct Music::Impl : public EventHandler {
   }
 
   void Apply() {
-    platform::AudioDevice* device = Device();
+    platform::AudioDevice* device = AudioSystem::Device();
     if (!device) return;
     if (module)
       device->SetSongVolume(module, LibraryVolume(volume, 256));
@@ -66,7 +64,7 @@ struct Music::Impl : public EventHandler {
 
 Music::Music(const char* fileName) : impl_(std::make_unique<Impl>()) {
   AudioSystem::Acquire();
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (device && fileName) {
     std::string path = AudioSystem::FilePath(fileName);
     if (IsStreamName(fileName))
@@ -82,7 +80,7 @@ Music::Music(const char* fileName) : impl_(std::make_unique<Impl>()) {
 Music::~Music() {
   if (IsPlaying()) Stop();
   InputDispatcher::Instance()->Unregister(impl_.get(), EventMaskNotify);
-  if (platform::AudioDevice* device = Device()) {
+  if (platform::AudioDevice* device = AudioSystem::Device()) {
     if (impl_->stream) device->CloseStream(impl_->stream);
     if (impl_->module) device->FreeSong(impl_->module);
   }
@@ -90,7 +88,7 @@ Music::~Music() {
 }
 
 void Music::Play(bool loop) {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device || (!impl_->stream && !impl_->module) || AudioSystem::Globals().musicMuted) return;
   if (impl_->stream) {
     device->SetStreamMode(impl_->stream, loop ? 2 : 1);
@@ -104,7 +102,7 @@ void Music::Play(bool loop) {
 }
 
 void Music::Stop() {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device) return;
   if (impl_->stream) {
     if (impl_->channel != -1) device->StopStream(impl_->stream);
@@ -115,7 +113,7 @@ void Music::Stop() {
 }
 
 bool Music::IsPlaying() const {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device) return false;
   if (impl_->stream) return impl_->channel != -1 && device->IsPlaying(impl_->channel);
   if (impl_->module) return device->IsSongPlaying(impl_->module);
@@ -125,7 +123,7 @@ bool Music::IsPlaying() const {
 void Music::SetVolume(float volume) { impl_->SetVolume(volume); }
 
 uint32_t Music::GetTime() const {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device || !IsPlaying()) return 0;
   return impl_->stream ? device->GetStreamTime(impl_->stream) : device->GetSongTime(impl_->module);
 }
@@ -138,7 +136,7 @@ void Music::SetPaused(bool paused) {
 }
 
 void Music::StopAll() {
-  if (platform::AudioDevice* device = Device()) device->StopAllMusic();
+  if (platform::AudioDevice* device = AudioSystem::Device()) device->StopAllMusic();
 }
 
 void Music::SetMuted(bool muted) {

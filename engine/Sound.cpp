@@ -12,8 +12,6 @@ bool g_initialised = false;
 int g_users = 0;
 AudioSystem::State g_state;
 
-platform::AudioDevice* Device() { return platform::IsInstalled() ? platform::Get().audio : nullptr; }
-
 }  // namespace
 
 int LibraryVolume(float volume, int scale) {
@@ -33,7 +31,7 @@ void AudioSystem::Acquire() {
   if (!g_initialised) {
     // The result does not matter: without a device every load fails and the
     // game is silent (the device says why on stderr).
-    if (platform::AudioDevice* device = Device()) device->Init(44100, 32);
+    if (platform::AudioDevice* device = AudioSystem::Device()) device->Init(44100, 32);
     g_initialised = true;
   }
   ++g_users;
@@ -42,9 +40,13 @@ void AudioSystem::Acquire() {
 void AudioSystem::Release() {
   if (g_users > 0) --g_users;
   if (g_users == 0 && g_initialised) {
-    if (platform::AudioDevice* device = Device()) device->Close();
+    if (platform::AudioDevice* device = AudioSystem::Device()) device->Close();
     g_initialised = false;
   }
+}
+
+platform::AudioDevice* AudioSystem::Device() {
+  return platform::IsInstalled() ? platform::Get().audio : nullptr;
 }
 
 bool AudioSystem::IsInitialised() { return g_initialised; }
@@ -65,18 +67,18 @@ struct Sound::Impl {
 
 Sound::Sound(const char* fileName) : impl_(std::make_unique<Impl>()) {
   AudioSystem::Acquire();
-  if (platform::AudioDevice* device = Device(); device && fileName)
+  if (platform::AudioDevice* device = AudioSystem::Device(); device && fileName)
     impl_->sample = device->LoadSample(AudioSystem::FilePath(fileName));
 }
 
 Sound::~Sound() {
   if (IsPlaying()) Stop();
-  if (platform::AudioDevice* device = Device(); device && impl_->sample) device->FreeSample(impl_->sample);
+  if (platform::AudioDevice* device = AudioSystem::Device(); device && impl_->sample) device->FreeSample(impl_->sample);
   AudioSystem::Release();
 }
 
 void Sound::Play(bool loop) {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device || !impl_->sample || g_state.effectsMuted) return;
   device->SetSampleMode(impl_->sample, loop ? 2 : 1);
   impl_->channel = device->PlaySound(impl_->sample);
@@ -84,20 +86,20 @@ void Sound::Play(bool loop) {
 }
 
 void Sound::Stop() {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (!device || !impl_->sample || impl_->channel == -1) return;
   device->StopSound(impl_->channel);
   impl_->channel = -1;
 }
 
 bool Sound::IsPlaying() const {
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   return device && impl_->channel != -1 && device->IsPlaying(impl_->channel);
 }
 
 void Sound::SetVolume(float volume) {
   impl_->volume = volume;
-  platform::AudioDevice* device = Device();
+  platform::AudioDevice* device = AudioSystem::Device();
   if (device && impl_->sample && impl_->channel != -1)
     device->SetVolume(impl_->channel, LibraryVolume(volume, 255));
 }
@@ -110,7 +112,7 @@ void Sound::SetMasterVolume(float volume) {
     volume = 0.0f;
   }
   g_state.masterVolume = volume;
-  if (platform::AudioDevice* device = Device()) device->SetSfxMasterVolume(LibraryVolume(volume, 255));
+  if (platform::AudioDevice* device = AudioSystem::Device()) device->SetSfxMasterVolume(LibraryVolume(volume, 255));
 }
 
 void Sound::SuspendMasterVolume(bool suspend) {
@@ -125,7 +127,7 @@ void Sound::SuspendMasterVolume(bool suspend) {
 }
 
 void Sound::StopAll() {
-  if (platform::AudioDevice* device = Device()) device->StopAllSounds();
+  if (platform::AudioDevice* device = AudioSystem::Device()) device->StopAllSounds();
 }
 
 void Sound::SetMuted(bool muted) {

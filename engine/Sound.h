@@ -35,6 +35,10 @@ class Sound {
 
 // Starts the sound library with the first sound or music object and closes it
 // after the last one, and holds the audio state shared by all of them.
+namespace platform {
+class AudioDevice;
+}
+
 class AudioSystem {
  public:
   struct State {
@@ -51,6 +55,8 @@ class AudioSystem {
   static bool IsInitialised();
   static int Users();
   static State& Globals();
+  // The installed sound device; null when the backend has none.
+  static platform::AudioDevice* Device();
   // Where a sound or music file of that name lies (the application's sound folder).
   static std::string FilePath(const char* fileName);
   // Forgets the shared state and the users (a fresh program, for tests).

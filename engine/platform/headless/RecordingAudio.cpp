@@ -26,16 +26,23 @@ void RecordingAudio::Close() {
 
 uint32_t RecordingAudio::NewId() { return nextId_++; }
 
-RecordingAudio::Sample RecordingAudio::LoadSample(const std::string& path) {
+uint32_t RecordingAudio::Load(const char* op, const std::string& path, bool stream) {
   std::error_code ec;
   if (!initialised || !std::filesystem::is_regular_file(path, ec)) {
-    calls.push_back("LoadSample failed");
+    calls.push_back(std::string(op) + " failed");
     return 0;
   }
-  Sample id = NewId();
-  samples_[id] = SampleInfo{path, 0};
-  calls.push_back(Str("LoadSample", id));
+  uint32_t id = NewId();
+  if (std::string(op) == "LoadSample")
+    samples_[id] = SampleInfo{path, 0};
+  else
+    music_[id] = MusicInfo{path, stream};
+  calls.push_back(Str(op, id));
   return id;
+}
+
+RecordingAudio::Sample RecordingAudio::LoadSample(const std::string& path) {
+  return Load("LoadSample", path, false);
 }
 
 void RecordingAudio::FreeSample(Sample sample) {
@@ -111,15 +118,7 @@ void RecordingAudio::SetSfxMasterVolume(int volume) {
 }
 
 RecordingAudio::Stream RecordingAudio::OpenStream(const std::string& path) {
-  std::error_code ec;
-  if (!initialised || !std::filesystem::is_regular_file(path, ec)) {
-    calls.push_back("OpenStream failed");
-    return 0;
-  }
-  Stream id = NewId();
-  music_[id] = MusicInfo{path, true};
-  calls.push_back(Str("OpenStream", id));
-  return id;
+  return Load("OpenStream", path, true);
 }
 
 void RecordingAudio::SetStreamMode(Stream stream, int mode) {
@@ -154,15 +153,7 @@ void RecordingAudio::CloseStream(Stream stream) {
 }
 
 RecordingAudio::Module RecordingAudio::LoadSong(const std::string& path) {
-  std::error_code ec;
-  if (!initialised || !std::filesystem::is_regular_file(path, ec)) {
-    calls.push_back("LoadSong failed");
-    return 0;
-  }
-  Module id = NewId();
-  music_[id] = MusicInfo{path, false};
-  calls.push_back(Str("LoadSong", id));
-  return id;
+  return Load("LoadSong", path, false);
 }
 
 void RecordingAudio::SetLooping(Module module, bool loop) {

@@ -87,6 +87,8 @@ class RecordingAudio : public AudioDevice {
   };
   int ResolvePlaying(Channel channel) const;
   uint32_t NewId();
+  // A sample (op "LoadSample"), stream or module of an existing file; 0 otherwise.
+  uint32_t Load(const char* op, const std::string& path, bool stream);
 
   uint32_t nextId_ = 1;
   std::map<Sample, SampleInfo> samples_;
