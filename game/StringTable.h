@@ -17,9 +17,10 @@ class StringTable {
  public:
   static constexpr const char* kUnknown = "Unknown String Id!!!!";
   static constexpr int32_t kMaxId = 897;
-  // Rows whose text is still to be written begin with this, so they are easy
-  // to find and cannot pass for finished text.
-  static constexpr const char* kPlaceholderPrefix = "PLACEHOLDER";
+  // A text still to be written holds this word: alone with its id, or where
+  // the missing part of a partly known text goes. Easy to find, and it cannot
+  // pass for finished text.
+  static constexpr const char* kPlaceholderMark = "PLACEHOLDER";
 
   // The text of an id in the selected language, or kUnknown for an id below 0,
   // above kMaxId or without a row. Never null; static storage.

@@ -16,6 +16,12 @@
 namespace {
 
 // A sound tribe: what a real game would save.
+// The repairs are logged; the log lives in the test app's save folder.
+class Sanitiser : public testing_support::HeadlessTest {
+ protected:
+  testing_support::TestApp app;
+};
+
 std::unique_ptr<GameRecord> SoundTribe() {
   auto r = std::make_unique<GameRecord>();
   r->cameraX = 850;
@@ -51,7 +57,7 @@ std::unique_ptr<GameRecord> SoundTribe() {
   return r;
 }
 
-TEST(Sanitiser, ASoundRecordComesBackUnchanged) {
+TEST_F(Sanitiser, ASoundRecordComesBackUnchanged) {
   auto r = SoundTribe();
   auto copy = std::make_unique<GameRecord>(*r);
   EXPECT_TRUE(SanitiseGameRecord(*r).empty());
@@ -70,7 +76,7 @@ struct TribeCase {
   const char* repair;  // part of the repair line
 };
 
-TEST(Sanitiser, EachDamagedTribeFieldIsRepaired) {
+TEST_F(Sanitiser, EachDamagedTribeFieldIsRepaired) {
   const TribeCase cases[] = {
       {"unterminated tribe name", [](GameRecord& r) { std::memset(r.tribeName, 'A', 33); },
        [](const GameRecord& r) { EXPECT_EQ(std::string(r.tribeName), std::string(32, 'A')); }, "tribeName"},
@@ -142,7 +148,7 @@ TEST(Sanitiser, EachDamagedTribeFieldIsRepaired) {
   }
 }
 
-TEST(Sanitiser, EachDamagedSettingsFieldIsRepaired) {
+TEST_F(Sanitiser, EachDamagedSettingsFieldIsRepaired) {
   struct Case {
     const char* what;
     std::function<void(SettingsRecord&)> damage;
@@ -168,13 +174,8 @@ TEST(Sanitiser, EachDamagedSettingsFieldIsRepaired) {
   }
 }
 
-class SanitiserLog : public testing_support::HeadlessTest {
- protected:
-  testing_support::TestApp app;  // the log lives in its save folder
-};
-
 // A file of nothing but 0xFF bytes: every field is out of range at once.
-TEST_F(SanitiserLog, AHostileFileComesOutUsableAndLogged) {
+TEST_F(Sanitiser, AHostileFileComesOutUsableAndLogged) {
   std::vector<uint8_t> bytes(kGameRecordSize, 0xFF);
   auto r = std::make_unique<GameRecord>();
   ASSERT_TRUE(DecodeGameRecord(bytes, *r));
