@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/platform/sdl/SdlDisplay.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using platform::sdl::SdlDisplay;
+
+TEST(SdlDisplay, OpensAWindowShowsAFrameAndSwitchesToFullScreen) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  std::filesystem::path dump = testing_support::FreshFolder("dump") / "frame.png";
+  setenv("ZOV_DUMP_FRAME", ("1:" + dump.string()).c_str(), 1);
+
+  SdlDisplay display;
+  ASSERT_TRUE(display.CreateWindow("Tiwara: Sundrift", false));
+  ASSERT_EQ(display.Open(64 | 32 | 0x1000, 800, 600), 0);
+  EXPECT_EQ(display.GetOpenFlags() & 0x10000u, 0u) << "no vertical sync in a window";
+  ASSERT_NE(display.window(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(display.window()), "Tiwara: Sundrift");
+  int w = 0, h = 0;
+  SDL_GetWindowSize(display.window(), &w, &h);
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  int x = 123, y = 456;
+  EXPECT_TRUE(display.WindowToDisplay(x, y));
+  EXPECT_EQ(x, 123);
+  EXPECT_EQ(y, 456);
+  EXPECT_TRUE(display.IsOverPicture(0, 0));
+  EXPECT_FALSE(display.IsOverPicture(800, 10));
+
+  std::vector<uint16_t> frame(800 * 600, 0xF800);  // red
+  frame[0] = 0x07E0;                               // green corner
+  display.Flip(frame.data(), 1600, 800, 600);
+  unsetenv("ZOV_DUMP_FRAME");
+
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, dump.c_str()));
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  EXPECT_EQ(image.width, 800u);
+  EXPECT_EQ(image.height, 600u);
+  EXPECT_EQ((std::vector<uint8_t>{rgb[0], rgb[1], rgb[2]}), (std::vector<uint8_t>{0, 255, 0}));
+  EXPECT_EQ((std::vector<uint8_t>{rgb[3], rgb[4], rgb[5]}), (std::vector<uint8_t>{255, 0, 0}));
+
+  EXPECT_EQ(display.SurfacesLost(), 0);
+  display.MarkLost(false);
+  EXPECT_EQ(static_cast<uint32_t>(display.SurfacesLost()), platform::kSurfacesLost);
+  display.RestoreSurfaces();
+  EXPECT_EQ(display.SurfacesLost(), 0);
+
+  display.Close();
+  ASSERT_EQ(display.Open(64 | 16, 800, 600), 0);
+  EXPECT_TRUE(SDL_GetWindowFlags(display.window()) & SDL_WINDOW_FULLSCREEN);
+  display.Flip(frame.data(), 1600, 800, 600);
+  display.Close();
+  ASSERT_EQ(display.Open(64 | 32, 800, 600), 0);
+  EXPECT_FALSE(SDL_GetWindowFlags(display.window()) & SDL_WINDOW_FULLSCREEN);
+  display.DestroyWindow();
+  EXPECT_FALSE(display.HasWindow());
+  EXPECT_EQ(display.window(), nullptr);
+}
+
+}  // namespace
