@@ -28,6 +28,21 @@ struct Backend {
   HttpClient* http = nullptr;
 };
 
+// The backend of a set of devices held as members of these names.
+template <typename Devices>
+Backend BackendOf(Devices& d) {
+  Backend b;
+  b.clock = &d.clock;
+  b.files = &d.files;
+  b.pointer = &d.pointer;
+  b.display = &d.display;
+  b.events = &d.events;
+  b.audio = &d.audio;
+  b.messageBox = &d.messageBox;
+  b.instanceLock = &d.instanceLock;
+  return b;
+}
+
 // Installs the backend the program runs on; the pointers stay owned by the caller.
 void Install(const Backend& backend);
 

@@ -18,16 +18,7 @@ void HeadlessBackend::ResetDevices() {
 
 HeadlessBackend& InstallHeadlessBackend() {
   if (!g_headless) g_headless = new HeadlessBackend();
-  Backend backend;
-  backend.clock = &g_headless->clock;
-  backend.files = &g_headless->files;
-  backend.pointer = &g_headless->pointer;
-  backend.display = &g_headless->display;
-  backend.events = &g_headless->events;
-  backend.audio = &g_headless->audio;
-  backend.messageBox = &g_headless->messageBox;
-  backend.instanceLock = &g_headless->instanceLock;
-  Install(backend);
+  Install(BackendOf(*g_headless));
   return *g_headless;
 }
 

@@ -42,16 +42,7 @@ void InstallSdlBackend() {
     SdlEvents::InstallSignalHandlers();
     g_devices = new Devices();
   }
-  Backend backend;
-  backend.clock = &g_devices->clock;
-  backend.files = &g_devices->files;
-  backend.pointer = &g_devices->pointer;
-  backend.display = &g_devices->display;
-  backend.events = &g_devices->events;
-  backend.audio = &g_devices->audio;
-  backend.messageBox = &g_devices->messageBox;
-  backend.instanceLock = &g_devices->instanceLock;
-  Install(backend);
+  Install(BackendOf(*g_devices));
 }
 
 }  // namespace platform::sdl
