@@ -1,0 +1,5 @@
+#include "Catalog.h"
+
+namespace artgen {
+void AddFontSheets(Catalog&) {}
+}  // namespace artgen

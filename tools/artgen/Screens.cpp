@@ -1,0 +1,5 @@
+#include "Catalog.h"
+
+namespace artgen {
+void AddScreens(Catalog&) {}
+}  // namespace artgen
