@@ -15,7 +15,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # asset generator
-  libcairo2-dev libfreetype-dev fonts-dejavu-core libvorbis-dev espeak-ng
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libvorbis-dev espeak-ng
   # real-window smoke tests
   xvfb x11-apps xauth
 )

@@ -26,11 +26,13 @@ const char* FontFile(FontFace face) {
     case FontFace::SerifBold: return "DejaVuSerif-Bold.ttf";
     case FontFace::Mono: return "DejaVuSansMono.ttf";
     case FontFace::MonoBold: return "DejaVuSansMono-Bold.ttf";
+    case FontFace::SansCondensedBold: return "DejaVuSansCondensed-Bold.ttf";
+    case FontFace::SerifCondensedBold: return "DejaVuSerifCondensed-Bold.ttf";
   }
   return "DejaVuSans.ttf";
 }
 
-constexpr int kFaceCount = 6;
+constexpr int kFaceCount = 8;
 
 struct ThreadFonts {
   FT_Library library = nullptr;
@@ -56,7 +58,7 @@ struct ThreadFonts {
     if (!faces[i]) {
       std::string path = std::string(ARTGEN_FONT_DIR) + "/" + FontFile(face);
       if (FT_New_Face(library, path.c_str(), 0, &faces[i]) != 0) {
-        std::fprintf(stderr, "artgen: cannot open the font %s (install fonts-dejavu-core)\n", path.c_str());
+        std::fprintf(stderr, "artgen: cannot open the font %s (install fonts-dejavu-core and fonts-dejavu-extra)\n", path.c_str());
         std::exit(1);
       }
     }

@@ -12,7 +12,7 @@
 // outline, gradients and lettering from the DejaVu faces.
 namespace artgen {
 
-enum class FontFace { Sans, SansBold, Serif, SerifBold, Mono, MonoBold };
+enum class FontFace { Sans, SansBold, Serif, SerifBold, Mono, MonoBold, SansCondensedBold, SerifCondensedBold };
 
 // The faces are opened once per thread (FreeType faces are not shared between threads).
 FT_Face FreeTypeFace(FontFace face);
