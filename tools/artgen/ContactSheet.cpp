@@ -41,54 +41,52 @@ Thumbnail MakeThumbnail(const Canvas& picture, bool alpha) {
 
 bool WriteContactSheet(const std::string& path, const std::vector<ContactItem>& items) {
   // Groups keep their catalog order; a new group starts a new row under its title.
-  int rows = 0, col = kColumns;
-  std::string group;
-  int titles = 0;
-  for (const auto& it : items) {
-    if (it.group != group) {
-      group = it.group;
-      col = kColumns;
-      ++titles;
-    }
-    if (col == kColumns) {
-      ++rows;
-      col = 0;
-    }
-    ++col;
-  }
   const int titleH = 34;
-  Canvas sheet(kColumns * kTileW, rows * kTileH + titles * titleH + 10);
-  cairo_t* cr = sheet.Cr();
-  cairo_set_source_rgb(cr, 0.16, 0.13, 0.11);
-  cairo_paint(cr);
-
+  struct Place {
+    double x, y;
+    bool title;
+  };
+  std::vector<Place> places;
+  std::vector<double> titleY;
   double y = 0;
-  col = kColumns;
-  group.clear();
-  TextStyle title{FontFace::SansBold, 20, {1.0, 0.9, 0.6}};
-  TextStyle label{FontFace::Sans, 12, {0.95, 0.92, 0.85}};
-  TextStyle size{FontFace::Sans, 11, {0.7, 0.68, 0.62}};
-  for (const auto& it : items) {
-    if (it.group != group) {
-      if (col != kColumns) y += kTileH;
-      group = it.group;
-      DrawText(cr, group, 10, y + 25, title);
+  int col = 0;
+  std::string group;
+  for (size_t i = 0; i < items.size(); ++i) {
+    bool newGroup = i == 0 || items[i].group != group;
+    if (newGroup) {
+      if (col > 0) y += kTileH;
+      group = items[i].group;
+      titleY.push_back(y);
       y += titleH;
       col = 0;
     } else if (col == kColumns) {
       y += kTileH;
       col = 0;
     }
-    double x = col * kTileW + 8;
-    const Thumbnail& t = *it.thumb;
-    double tx = x + (kThumbW - t.picture.Width()) / 2.0, ty = y + (kThumbH - t.picture.Height()) / 2.0;
-    if (t.alpha) Checkerboard(cr, tx, ty, t.picture.Width(), t.picture.Height());
-    sheet.Paint(t.picture, tx, ty);
-    DrawText(cr, it.name, x, y + kThumbH + 16, label);
-    char dims[64];
-    std::snprintf(dims, sizeof dims, "%d x %d %s", t.width, t.height, t.alpha ? "PNG" : "JPEG");
-    DrawText(cr, dims, x, y + kThumbH + 30, size);
+    places.push_back({col * double(kTileW) + 8, y, newGroup});
     ++col;
+  }
+  if (col > 0) y += kTileH;
+  Canvas sheet(kColumns * kTileW, static_cast<int>(y) + 10);
+  cairo_t* cr = sheet.Cr();
+  cairo_set_source_rgb(cr, 0.16, 0.13, 0.11);
+  cairo_paint(cr);
+  TextStyle title{FontFace::SansBold, 20, {1.0, 0.9, 0.6}};
+  TextStyle label{FontFace::Sans, 12, {0.95, 0.92, 0.85}};
+  TextStyle size{FontFace::Sans, 11, {0.7, 0.68, 0.62}};
+  size_t t = 0;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto& it = items[i];
+    const Place& p = places[i];
+    if (p.title) DrawText(cr, it.group, 10, titleY[t++] + 25, title);
+    const Thumbnail& th = *it.thumb;
+    double tx = p.x + (kThumbW - th.picture.Width()) / 2.0, ty = p.y + (kThumbH - th.picture.Height()) / 2.0;
+    if (th.alpha) Checkerboard(cr, tx, ty, th.picture.Width(), th.picture.Height());
+    sheet.Paint(th.picture, tx, ty);
+    DrawText(cr, it.name, p.x, p.y + kThumbH + 16, label);
+    char dims[64];
+    std::snprintf(dims, sizeof dims, "%d x %d %s", th.width, th.height, th.alpha ? "PNG" : "JPEG");
+    DrawText(cr, dims, p.x, p.y + kThumbH + 30, size);
   }
   return WritePng(path, sheet);
 }
