@@ -95,8 +95,15 @@ Buffer Grains(Rng& rng, double seconds, int count, double lo, double hi, double 
   return out;
 }
 
+// Trimmed, levelled and faded; nothing rings on for more than 4.5 seconds,
+// since the emitters repeat their sounds every 5.
 Audio Finish(Buffer b, double peak = 0.6, double fadeOutMs = 20) {
   TrimTail(b);
+  const size_t longest = static_cast<size_t>(Samples(4.5));
+  if (b.size() > longest) {
+    b.resize(longest);
+    Fades(b, 0, 600);
+  }
   Normalize(b, peak);
   Fades(b, 3, fadeOutMs);
   return ToAudio(b);

@@ -115,6 +115,10 @@ Canvas MainPanel() {
   ui::Leaf(cr, 736, 530, 40, 9, 0.6, kJungle);
   ui::Leaf(cr, 736, 530, 36, 8, -0.2, kGrass);
   ui::Hibiscus(cr, 740, 538, 9);
+  // The view stays open whatever was drawn near its edges.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(cr, kViewL, kViewT, kViewR - kViewL, kViewB - kViewT);
+  cairo_fill(cr);
   return c;
 }
 
