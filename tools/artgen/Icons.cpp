@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Draw.h"
@@ -56,38 +57,33 @@ void Question(cairo_t* cr, double cx, double cy, double s) {
   DrawText(cr, "?", cx, cy + s * 0.35, t);
 }
 
-void GongQuarter(cairo_t* cr, double cx, double cy, double r, int quarter) {
-  // quarter: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, drawn
-  // inset from the cross so four pieces fit together with a seam between.
+}  // namespace
+
+void GongPiece(cairo_t* cr, double cx, double cy, double r, int quarter, double seam) {
   double a0 = (quarter == 0) ? M_PI : (quarter == 1) ? 1.5 * M_PI : (quarter == 2) ? 0.5 * M_PI : 0;
-  double dx = (quarter == 0 || quarter == 2) ? -3 : 3, dy = quarter < 2 ? -3 : 3;
-  cairo_move_to(cr, cx + dx, cy + dy);
-  cairo_arc(cr, cx + dx, cy + dy, r, a0, a0 + M_PI / 2);
+  double dx = (quarter == 0 || quarter == 2) ? -seam : seam, dy = quarter < 2 ? -seam : seam;
+  double px = cx + dx, py = cy + dy;
+  cairo_move_to(cr, px, py);
+  cairo_arc(cr, px, py, r, a0, a0 + M_PI / 2);
   cairo_close_path(cr);
-  FillRadial(cr, cx - r * 0.35, cy - r * 0.35, r * 1.5, Hex(0xfff0a0), Hex(0xc08018));
+  FillRadial(cr, px - r * 0.4, py - r * 0.4, r * 1.6, Hex(0xfff0a0), Hex(0xc08018));
   SoftOutline(cr, 1.6, 0.85);
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_move_to(cr, cx + dx, cy + dy);
-  cairo_arc(cr, cx + dx, cy + dy, r, a0, a0 + M_PI / 2);
-  cairo_close_path(cr);
-  cairo_clip(cr);
   for (double k : {0.78, 0.5, 0.22}) {
-    Ellipse(cr, cx + dx, cy + dy, r * k, r * k);
+    cairo_arc(cr, px, py, r * k, a0, a0 + M_PI / 2);
     SetColor(cr, Hex(0x8a5a10), 0.45);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
   }
   // Each piece has its own mark, so the four can be told apart.
-  double mx = cx + dx + std::cos(a0 + M_PI / 4) * r * 0.64, my = cy + dy + std::sin(a0 + M_PI / 4) * r * 0.64;
   const uint32_t marks[] = {0x3a90b0, 0x3aa050, 0xc05030, 0x8a50b0};
-  Ellipse(cr, mx, my, r * 0.09, r * 0.09);
-  SetColor(cr, Hex(marks[quarter]));
-  cairo_fill(cr);
-  cairo_restore(cr);
+  double mx = px + std::cos(a0 + M_PI / 4) * r * 0.64, my = py + std::sin(a0 + M_PI / 4) * r * 0.64;
+  Ellipse(cr, mx, my, std::max(2.0, r * 0.07), std::max(2.0, r * 0.07));
+  SetColor(cr, Hex(marks[quarter & 3]));
+  cairo_fill_preserve(cr);
+  SoftOutline(cr, 1, 0.7);
+  cairo_new_path(cr);
 }
-
-}  // namespace
 
 void Icon(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
   cairo_save(cr);
@@ -207,7 +203,7 @@ void Icon(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
       cairo_stroke(cr);
     }
   } else if (n.rfind("gong", 0) == 0 && n.size() == 5) {
-    GongQuarter(cr, cx + (n[4] == '0' || n[4] == '2' ? h * 0.4 : -h * 0.4), cy + (n[4] < '2' ? h * 0.4 : -h * 0.4), s * 0.8, n[4] - '0');
+    GongPiece(cr, cx + (n[4] == '0' || n[4] == '2' ? h * 0.4 : -h * 0.4), cy + (n[4] < '2' ? h * 0.4 : -h * 0.4), s * 0.8, n[4] - '0', 3);
     if (n[4] == '0') {  // sunken: water over it
       cairo_rectangle(cr, cx - h, cy - h, s, s);
       SetColor(cr, kShallow, 0.35);

@@ -260,28 +260,7 @@ Canvas WheelPieces() {
     cairo_clip(cr);
     // The piece's centre in the cell, from where the cell is drawn on the screen.
     double px = ox + (cx - cells[i][0]), py = oy + (cy - cells[i][1]);
-    // The quarter, inset 5 pixels from the seams.
-    double a0 = (i == 0) ? M_PI : (i == 1) ? 1.5 * M_PI : (i == 2) ? 0.5 * M_PI : 0;
-    double dx = (i == 0 || i == 2) ? -5 : 5, dy = i < 2 ? -5 : 5;
-    cairo_move_to(cr, px + dx, py + dy);
-    cairo_arc(cr, px + dx, py + dy, r - 6, a0, a0 + M_PI / 2);
-    cairo_close_path(cr);
-    FillRadial(cr, px - r * 0.4, py - r * 0.4, r * 1.6, Hex(0xfff0a0), Hex(0xc08018));
-    SoftOutline(cr, 1.8, 0.85);
-    cairo_new_path(cr);
-    for (double k : {0.78, 0.5, 0.22}) {
-      cairo_arc(cr, px + dx, py + dy, (r - 6) * k, a0, a0 + M_PI / 2);
-      SetColor(cr, Hex(0x8a5a10), 0.45);
-      cairo_set_line_width(cr, 1.8);
-      cairo_stroke(cr);
-    }
-    const uint32_t marks[] = {0x3a90b0, 0x3aa050, 0xc05030, 0x8a50b0};
-    double mx = px + dx + std::cos(a0 + M_PI / 4) * r * 0.64, my = py + dy + std::sin(a0 + M_PI / 4) * r * 0.64;
-    Ellipse(cr, mx, my, 7, 7);
-    SetColor(cr, Hex(marks[i]));
-    cairo_fill_preserve(cr);
-    SoftOutline(cr, 1, 0.7);
-    cairo_new_path(cr);
+    icons::GongPiece(cr, px, py, r - 6, i, 5);
     cairo_restore(cr);
   }
   return c;
