@@ -80,7 +80,7 @@ Canvas DialogFrame(Rgb band, Rgb inner, Rgb centre, bool orange) {
     const double size = 3 * kCell;
     // The centre fill runs under the band, so no gap shows at the inner edge.
     cairo_rectangle(cr, 6, 6, size - 12, size - 12);
-    SetColor(cr, centre, 0.94);
+    SetColor(cr, centre, 1.0);
     cairo_fill(cr);
     // A faint weave in the centre, aligned to the cells.
     for (int y = 8; y < size - 8; y += 8)

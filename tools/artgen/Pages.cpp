@@ -46,13 +46,13 @@ Canvas HelpPage(const std::string& title, const std::string& intro, const std::v
   DrawText(cr, title, 320, 50, head);
   TextStyle body;
   body.face = FontFace::Sans;
-  body.size = 15;
+  body.size = 16;
   body.colour = Hex(0x2a1a0a);
   double y = 66;
-  if (!intro.empty()) y += DrawParagraph(cr, intro, 40, y, 560, body, 20) + 8;
+  if (!intro.empty()) y += DrawParagraph(cr, intro, 40, y, 560, body, 22) + 10;
   for (const auto& item : items) {
     double top = y;
-    double h = DrawParagraph(cr, item.text, 112, y, 488, body, 20);
+    double h = DrawParagraph(cr, item.text, 112, y, 488, body, 22);
     double boxH = std::max(h, 56.0);
     Ellipse(cr, 72, top + boxH / 2 + 2, 30, 28);
     SetColor(cr, kHighlight, 0.8);
@@ -61,7 +61,7 @@ Canvas HelpPage(const std::string& title, const std::string& intro, const std::v
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     icons::Icon(cr, item.icon, 72, top + boxH / 2 + 2, 42);
-    y += boxH + 10;
+    y += boxH + 16;
   }
   if (!footer.empty()) {
     TextStyle f = body;

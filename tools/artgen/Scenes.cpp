@@ -137,6 +137,15 @@ void Waterfall(cairo_t* cr, double x, double top, double w, double bottom) {
     FillVertical(cr, top, bottom, Shade(kCliff, 0.15), Shade(kCliff, -0.2));
     SoftOutline(cr, 1.4, 0.6);
     cairo_new_path(cr);
+    // Grass along the cliff's top and a few ledges of green.
+    cairo_move_to(cr, edge, top - 24);
+    cairo_line_to(cr, edge + side * 112, top - 14);
+    cairo_line_to(cr, edge + side * 114, top + 4);
+    cairo_line_to(cr, edge, top - 4);
+    cairo_close_path(cr);
+    FillVertical(cr, top - 24, top + 4, kMeadow, kGrass);
+    cairo_new_path(cr);
+    for (int k = 0; k < 3; ++k) Bush(cr, edge + side * (20 + k * 40), top - 14, 30, static_cast<unsigned>(x + k * 7 + side));
   }
   cairo_rectangle(cr, x, top, w, bottom - top);
   FillVertical(cr, top, bottom, Hex(0xcdeff5), Hex(0x7fc8da));
@@ -181,6 +190,16 @@ void Beach(cairo_t* cr, double w, double y, double h) {
   SetColor(cr, kFoam, 0.85);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+}
+
+void Bush(cairo_t* cr, double x, double y, double size, unsigned seed) {
+  Rng rng(seed);
+  for (int i = 0; i < 9; ++i) {
+    double a = -M_PI / 2 + rng.Range(-1.3, 1.3);
+    ui::Leaf(cr, x + rng.Range(-size * 0.2, size * 0.2), y, size * rng.Range(0.6, 1.0), size * 0.16, a,
+             Mix(kJungle, kGrass, rng.Range(0.0, 0.7)));
+  }
+  if (rng.Chance(0.6)) ui::Hibiscus(cr, x + rng.Range(-size * 0.3, size * 0.3), y - size * 0.45, size * 0.12);
 }
 
 void StoryPanel(cairo_t* cr, double x, double y, double w, double h) {

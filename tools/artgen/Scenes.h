@@ -17,6 +17,8 @@ void Waterfall(cairo_t* cr, double x, double top, double w, double bottom);
 void FarIsland(cairo_t* cr, double cx, double horizon, double w, double h, unsigned seed);
 // Beach along the bottom from y to the picture's bottom.
 void Beach(cairo_t* cr, double w, double y, double h);
+// A leafy bush whose base is centred on (x, y).
+void Bush(cairo_t* cr, double x, double y, double size, unsigned seed);
 // A light parchment panel for black story text.
 void StoryPanel(cairo_t* cr, double x, double y, double w, double h);
 

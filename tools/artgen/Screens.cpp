@@ -44,7 +44,7 @@ Canvas Title() {
   Rng rng("title");
   for (int i = 0; i < 40; ++i)
     ui::Leaf(cr, rng.Range(0, 330), rng.Range(0, 560), rng.Range(30, 60), rng.Range(7, 13), rng.Range(0, 6.28),
-             Shade(kJungle, rng.Range(-0.2, 0.3)));
+             Mix(kJungle, kGrass, rng.Range(0.0, 0.6)));
   Ellipse(cr, 150, 100, 135, 78);
   FillRadial(cr, 130, 85, 150, Hex(0x7fd0dc), kPond);
   SoftOutline(cr, 2, 0.6);
@@ -89,11 +89,13 @@ Canvas Title() {
   return c;
 }
 
+// Drawn at (16, 140) at half opacity, behind the menu (x 138-265, y 190-458)
+// and the tribe's name (centred on x 198 at y 478).
 Canvas MenuBoxes() {
-  Canvas c(250, 362);
+  Canvas c(250, 380);
   cairo_t* cr = c.Cr();
-  RoundedRect(cr, 2, 2, 246, 358, 22);
-  FillVertical(cr, 2, 360, Hex(0x3b2413), Hex(0x1d120a));
+  RoundedRect(cr, 2, 2, 246, 376, 22);
+  FillVertical(cr, 2, 378, Hex(0x3b2413), Hex(0x1d120a));
   SoftOutline(cr, 2, 0.8);
   cairo_new_path(cr);
   // One soft band for each menu entry, and a plate for the tribe's name.
@@ -102,7 +104,7 @@ Canvas MenuBoxes() {
     SetColor(cr, Rgb{0, 0, 0}, 0.35);
     cairo_fill(cr);
   }
-  RoundedRect(cr, 20, 318, 210, 34, 14);
+  RoundedRect(cr, 20, 334, 210, 36, 14);
   SetColor(cr, kHighlight, 0.55);
   cairo_fill(cr);
   return c;
@@ -111,7 +113,8 @@ Canvas MenuBoxes() {
 Canvas GameLogo() {
   Canvas c(290, 150);
   cairo_t* cr = c.Cr();
-  Sun(cr, 215, 55, 28);
+  ui::Hibiscus(cr, 250, 40, 16);
+  ui::Leaf(cr, 250, 40, 40, 9, -0.4, kJungle);
   ui::Leaf(cr, 30, 120, 70, 14, -2.2, kJungle);
   ui::Leaf(cr, 30, 120, 64, 12, -1.3, kGrass);
   ui::Leaf(cr, 262, 120, 70, 14, -0.9, kJungle);
@@ -234,21 +237,30 @@ Canvas Loading() {
 Canvas Intro1() {
   Canvas c(800, 600);
   cairo_t* cr = c.Cr();
-  ui::Seascape(c, 250, Hex(0x8fd3e8), Hex(0xe0f4f0), kPond, 31);
-  cairo_rectangle(cr, 0, 0, 800, 600);
-  SetColor(cr, kJungle, 0.35);
-  cairo_fill(cr);
-  Waterfall(cr, 360, 20, 90, 330);
-  Ellipse(cr, 405, 340, 220, 30);
-  FillRadial(cr, 405, 340, 220, Hex(0x7fd0dc), kPond);
+  ui::Seascape(c, 250, Hex(0x8fd3e8), Hex(0xe0f4f0), kShallow, 31);
+  // Green hills behind the falls.
+  cairo_move_to(cr, 0, 250);
+  cairo_curve_to(cr, 150, 150, 300, 170, 400, 200);
+  cairo_curve_to(cr, 520, 160, 680, 150, 800, 250);
+  cairo_close_path(cr);
+  FillVertical(cr, 150, 250, Hex(0x5a9a4a), Hex(0x3a7a3a));
+  cairo_new_path(cr);
+  Waterfall(cr, 360, 40, 90, 330);
+  Ellipse(cr, 405, 340, 230, 32);
+  FillRadial(cr, 405, 340, 230, Hex(0x9fe0e8), kPond);
   cairo_new_path(cr);
   // Two villagers tumbling down with the water.
-  Figure(cr, 390, 140, 36, kHibiscus, Hex(0xb57a50), 2.5);
-  Figure(cr, 425, 215, 34, Hex(0x3fa0c8), Hex(0xc98e60), -2.2);
-  Rng rng("intro1");
-  for (int i = 0; i < 30; ++i)
-    ui::Leaf(cr, rng.Chance(0.5) ? rng.Range(0, 230) : rng.Range(570, 800), rng.Range(0, 360), rng.Range(30, 60),
-             rng.Range(7, 13), rng.Range(0, 6.28), Shade(kJungle, rng.Range(-0.2, 0.3)));
+  Figure(cr, 390, 150, 36, kHibiscus, Hex(0xb57a50), 2.5);
+  Figure(cr, 425, 225, 34, Hex(0x3fa0c8), Hex(0xc98e60), -2.2);
+  for (double x : {110.0, 690.0}) {
+    Ellipse(cr, x, 372, 120, 26);
+    FillVertical(cr, 346, 398, Shade(kSand, 0.1), kWetSand);
+    cairo_new_path(cr);
+  }
+  ui::Palm(cr, 90, 380, 240, 30);
+  ui::Palm(cr, 720, 380, 220, -40);
+  Bush(cr, 150, 360, 60, 5);
+  Bush(cr, 650, 360, 60, 6);
   StoryPanel(cr, 90, 362, 616, 196);
   return c;
 }
@@ -320,7 +332,7 @@ Canvas TechBackground() {
   const double px[] = {98, 416}, py[] = {54, 191, 328};
   for (double x : px)
     for (double y : py) {
-      ui::LightPanel(cr, x - 10, y - 10, 306, 170, 12);
+      ui::LightPanel(cr, x - 10, y - 8, 306, 132, 12);
       for (int k = 0; k < 3; ++k) {
         ui::DarkPanel(cr, x + k * 96 + 2, y + 1, 92, 82, 8);
         TextStyle t = Lettering(28, kHighlight);
@@ -342,7 +354,7 @@ Canvas PuzzlePanel() {
     for (int k = 0; k < 4; ++k) cairo_rectangle(cr, 80 + 160 * k + 3, 50 + 118 * r + 3, 154, 112);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
-  ui::ScreenBase(c, Hex(0x9a7a4a));
+  ui::ScreenBase(c, Hex(0x9a7a4a), false);
   // Bamboo lattice around the windows.
   for (int k = 0; k <= 4; ++k) ui::Bamboo(cr, 80 + 160 * k - 4, 44, 484, 8, false);
   for (int r = 0; r <= 4; ++r) ui::Bamboo(cr, 72, 50 + 118 * r - 4, 656, 8, true);
@@ -380,7 +392,11 @@ Canvas CollectionsBackground() {
   }
   // The gong's stand and the outline of the wheel still to be rebuilt.
   ui::LightPanel(cr, 262, 92, 276, 374, 16);
-  Gong(cr, 389, 268, 106, 0.0);
+  // A carved wooden ring holds the wheel.
+  Ellipse(cr, 389, 268, 118, 118);
+  FillRadial(cr, 370, 250, 130, Hex(0xb07a40), Hex(0x6a4220));
+  SoftOutline(cr, 1.8, 0.8);
+  cairo_new_path(cr);
   Ellipse(cr, 389, 268, 106, 106);
   FillRadial(cr, 389, 268, 106, Hex(0x5a3a1a), Hex(0x3b2413));
   cairo_new_path(cr);

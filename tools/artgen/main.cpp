@@ -1,6 +1,6 @@
 // artgen: makes every picture, font sheet, sound and music track of the game.
 //
-//   artgen --images DIR --sounds DIR [--contact-sheet FILE] [--only NAME]... [--jobs N] [--list]
+//   artgen --images DIR --sounds DIR [--contact-sheet FILE] [--review DIR] [--only NAME]... [--jobs N] [--list]
 //
 // Output is deterministic: the same generator writes the same bytes.
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Catalog.h"
 #include "ContactSheet.h"
 #include "ImageWrite.h"
+#include "Review.h"
 #include "Rng.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +30,7 @@ struct Options {
   std::string images = "images";
   std::string sounds = "sounds";
   std::string contactSheet;
+  std::string review;  // mock-ups of the screens
   std::set<std::string> only;
   int jobs = 0;
   bool list = false;
@@ -40,7 +43,7 @@ bool EndsWith(const std::string& s, const char* suffix) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: artgen --images DIR --sounds DIR [--contact-sheet FILE] [--only NAME]... [--jobs N] "
+               "usage: artgen --images DIR --sounds DIR [--contact-sheet FILE] [--review DIR] [--only NAME]... [--jobs N] "
                "[--list]\n");
   return 2;
 }
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     if (a == "--images") opt.images = value();
     else if (a == "--sounds") opt.sounds = value();
     else if (a == "--contact-sheet") opt.contactSheet = value();
+    else if (a == "--review") opt.review = value();
     else if (a == "--only") opt.only.insert(value());
     else if (a == "--jobs") opt.jobs = std::atoi(value().c_str());
     else if (a == "--list") opt.list = true;
@@ -107,6 +111,7 @@ int main(int argc, char** argv) {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
 
   std::vector<Thumbnail> thumbnails(opt.contactSheet.empty() ? 0 : catalog.pictures.size());
+  std::vector<Canvas> kept(opt.review.empty() ? 0 : catalog.pictures.size());
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
   std::mutex logMutex;
@@ -121,6 +126,7 @@ int main(int argc, char** argv) {
         Canvas canvas = e.draw();
         ok = canvas.Width() > 0 && (IsPngName(e.name) ? WritePng(path, canvas) : WriteJpeg(path, canvas));
         if (ok && !thumbnails.empty()) thumbnails[job.index] = MakeThumbnail(canvas, IsPngName(e.name));
+        if (ok && !kept.empty()) kept[job.index] = std::move(canvas);
       } else {
         const SoundEntry& e = catalog.sounds[job.index];
         path = opt.sounds + "/" + e.name;
@@ -148,6 +154,15 @@ int main(int argc, char** argv) {
       if (thumbnails[i].picture.Width() > 0) items.push_back({catalog.pictures[i].name, catalog.pictures[i].group, &thumbnails[i]});
     if (!WriteContactSheet(opt.contactSheet, items)) {
       std::fprintf(stderr, "artgen: could not write the contact sheet %s\n", opt.contactSheet.c_str());
+      ++failures;
+    }
+  }
+  if (!opt.review.empty() && failures == 0) {
+    std::map<std::string, const Canvas*> pictures;
+    for (size_t i = 0; i < catalog.pictures.size(); ++i)
+      if (kept[i].Width() > 0) pictures[catalog.pictures[i].name] = &kept[i];
+    if (!WriteReview(opt.review, pictures)) {
+      std::fprintf(stderr, "artgen: could not write the review pictures into %s\n", opt.review.c_str());
       ++failures;
     }
   }
