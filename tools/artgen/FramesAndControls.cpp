@@ -226,16 +226,6 @@ void DrawHand(cairo_t* cr, bool closed) {
       SoftOutline(cr, 1.2, 0.85);
       cairo_new_path(cr);
     }
-    // Thumb.
-    cairo_save(cr);
-    cairo_translate(cr, 5, 17);
-    cairo_rotate(cr, -0.9);
-    RoundedRect(cr, -2.5, -9, 5, 11, 2.5);
-    cairo_restore(cr);
-    SetColor(cr, skin);
-    cairo_fill_preserve(cr);
-    SoftOutline(cr, 1.2, 0.85);
-    cairo_new_path(cr);
     RoundedRect(cr, 6.5, 12, 20, 16, 6);
   } else {
     // Knuckles of a fist.
@@ -251,6 +241,18 @@ void DrawHand(cairo_t* cr, bool closed) {
   FillVertical(cr, 11, 28, Shade(skin, 0.1), Shade(skin, -0.12));
   SoftOutline(cr, 1.3, 0.9);
   cairo_new_path(cr);
+  if (!closed) {
+    // The thumb, out to the side.
+    cairo_save(cr);
+    cairo_translate(cr, 9.5, 22);
+    cairo_rotate(cr, -1.0);
+    RoundedRect(cr, -2.4, -10, 4.8, 11, 2.4);
+    cairo_restore(cr);
+    SetColor(cr, skin);
+    cairo_fill_preserve(cr);
+    SoftOutline(cr, 1.2, 0.85);
+    cairo_new_path(cr);
+  }
   if (closed) {
     cairo_move_to(cr, 8, 17);
     cairo_curve_to(cr, 12, 19, 16, 19, 19, 17);
