@@ -26,7 +26,8 @@ void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
   read->offset += length;
 }
 
-void OnError(png_structp, png_const_charp) {}    // libpng jumps back to the setjmp
+// Quietly back to the setjmp: a broken picture is reported by the result code.
+[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnWarning(png_structp, png_const_charp) {}  // warnings leave the picture usable
 
 // Holds no object with a destructor, so that libpng's longjmp skips none.
