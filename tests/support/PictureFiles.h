@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,20 @@ inline void WriteSolidPng(const std::filesystem::path& path, int width, int heig
                           uint8_t b, uint8_t a) {
   std::filesystem::create_directories(path.parent_path());
   WriteBytes(path, EncodeRgbaPng(width, height, SolidRgba(width, height, r, g, b, a)));
+}
+
+// A font sheet: white, with the given alpha inside every glyph rectangle of the
+// table (up to its end entry) and transparent elsewhere.
+template <typename GlyphT>
+inline void WriteGlyphSheet(const std::filesystem::path& path, int width, int height, const GlyphT* glyphs,
+                            uint8_t alpha = 255) {
+  std::vector<uint8_t> rgba = SolidRgba(width, height, 255, 255, 255, 0);
+  for (const GlyphT* g = glyphs; g->code != 0; ++g)
+    for (int y = std::max<int>(0, g->top); y < std::min<int>(height, g->bottom); ++y)
+      for (int x = std::max<int>(0, g->left); x < std::min<int>(width, g->right); ++x)
+        rgba[(size_t(y) * width + x) * 4 + 3] = alpha;
+  std::filesystem::create_directories(path.parent_path());
+  WriteBytes(path, EncodeRgbaPng(width, height, rgba));
 }
 
 }  // namespace testing_support
