@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "engine/kit/Blend.h"
+#include "engine/kit/BlitRows.h"
 #include "engine/kit/Surface.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kit {
+
+using rows::BlendRow;
+using rows::FillBlendRow;
 
 namespace {
 
@@ -57,112 +58,6 @@ bool StretchRange(int64_t dstStart, int64_t dstLen, int64_t srcStart, int64_t sr
 
 uint32_t ColorRefWord(uint32_t colorRef) { return ColorRefTo565(colorRef); }
 
-// ---- Row kernels ---------------------------------------------------------
-
-#if defined(__SSE2__)
-// Eight pixels at once: the blend of RGB565 lanes s over d with alpha lanes a,
-// exactly as Blend565 computes it (every intermediate fits 16 bits).
-inline __m128i Blend8(__m128i s, __m128i d, __m128i a) {
-  const __m128i m5 = _mm_set1_epi16(0x1F), m6 = _mm_set1_epi16(0x3F);
-  const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
-  __m128i ia = _mm_sub_epi16(k255, a);
-  auto mix = [&](__m128i sc, __m128i dc) {
-    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, ia)), k128);
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-  };
-  __m128i r = mix(_mm_srli_epi16(s, 11), _mm_srli_epi16(d, 11));
-  __m128i g = mix(_mm_and_si128(_mm_srli_epi16(s, 5), m6), _mm_and_si128(_mm_srli_epi16(d, 5), m6));
-  __m128i b = mix(_mm_and_si128(s, m5), _mm_and_si128(d, m5));
-  return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
-}
-
-// Splits eight alpha words into their RGB565 and alpha halves as 16-bit lanes.
-inline void Unpack8(const uint32_t* src, __m128i& color, __m128i& alpha) {
-  __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4));
-  // An arithmetic shift keeps the 16-bit pattern through the signed pack.
-  color = _mm_packs_epi32(_mm_srai_epi32(w0, 16), _mm_srai_epi32(w1, 16));
-  const __m128i low = _mm_set1_epi32(0xFF);
-  alpha = _mm_packs_epi32(_mm_and_si128(w0, low), _mm_and_si128(w1, low));
-}
-#endif
-
-void AlphaRow(uint16_t* dst, const uint32_t* src, int n) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-  for (; i + 8 <= n; i += 8) {
-    __m128i color, alpha;
-    Unpack8(src + i, color, alpha);
-    int transparent = _mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero));
-    if (transparent == 0xFFFF) continue;
-    auto* out = reinterpret_cast<__m128i*>(dst + i);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, full)) == 0xFFFF) {
-      _mm_storeu_si128(out, color);
-      continue;
-    }
-    _mm_storeu_si128(out, Blend8(color, _mm_loadu_si128(out), alpha));
-  }
-#endif
-  for (; i < n; ++i) {
-    uint32_t w = src[i];
-    uint32_t a = w & 0xFF;
-    if (a == 255) {
-      dst[i] = uint16_t(w >> 16);
-    } else if (a != 0) {
-      dst[i] = Blend565(uint16_t(w >> 16), dst[i], a);
-    }
-  }
-}
-
-void AlphaRowOpacity(uint16_t* dst, const uint32_t* src, int n, uint32_t opacity) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), op = _mm_set1_epi16(int16_t(opacity));
-  const __m128i k128 = _mm_set1_epi16(128);
-  for (; i + 8 <= n; i += 8) {
-    __m128i color, alpha;
-    Unpack8(src + i, color, alpha);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, zero)) == 0xFFFF) continue;
-    // (alpha * opacity + 127) / 255, the same rounding as ScaleAlpha.
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(alpha, op), k128);
-    __m128i a = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-    auto* out = reinterpret_cast<__m128i*>(dst + i);
-    _mm_storeu_si128(out, Blend8(color, _mm_loadu_si128(out), a));
-  }
-#endif
-  for (; i < n; ++i) {
-    uint32_t w = src[i];
-    uint32_t a = ScaleAlpha(w & 0xFF, opacity);
-    if (a != 0) dst[i] = Blend565(uint16_t(w >> 16), dst[i], a);
-  }
-}
-
-void BlendRow(uint16_t* dst, const uint16_t* src, int n, uint32_t a) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i alpha = _mm_set1_epi16(int16_t(a));
-  for (; i + 8 <= n; i += 8) {
-    auto* out = reinterpret_cast<__m128i*>(dst + i);
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    _mm_storeu_si128(out, Blend8(s, _mm_loadu_si128(out), alpha));
-  }
-#endif
-  for (; i < n; ++i) dst[i] = Blend565(src[i], dst[i], a);
-}
-
-void FillBlendRow(uint16_t* dst, int n, uint16_t color, uint32_t a) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i alpha = _mm_set1_epi16(int16_t(a)), s = _mm_set1_epi16(int16_t(color));
-  for (; i + 8 <= n; i += 8) {
-    auto* out = reinterpret_cast<__m128i*>(dst + i);
-    _mm_storeu_si128(out, Blend8(s, _mm_loadu_si128(out), alpha));
-  }
-#endif
-  for (; i < n; ++i) dst[i] = Blend565(color, dst[i], a);
-}
-
 }  // namespace
 
 // ---- Unscaled copies -------------------------------------------------------
@@ -184,15 +79,7 @@ void Surface::Blit(int x, int y, const Surface& src, const Rect& srcRect, uint8_
 void Surface::BlitAlpha(int x, int y, const RgbaSurface& src, const Rect& srcRect, uint8_t opacity) {
   Span s;
   if (opacity == 0 || !ClipCopy(srcRect, x, y, src.GetWidth(), src.GetHeight(), width_, height_, s)) return;
-  for (int row = 0; row < s.h; ++row) {
-    uint16_t* d = Row(s.dy + row) + s.dx;
-    const uint32_t* p = src.Row(s.sy + row) + s.sx;
-    if (opacity == 255) {
-      AlphaRow(d, p, s.w);
-    } else {
-      AlphaRowOpacity(d, p, s.w, opacity);
-    }
-  }
+  rows::AlphaRect(Row(s.dy) + s.dx, pitch_ / 2, src.Row(s.sy) + s.sx, src.GetWidth(), s.w, s.h, opacity);
 }
 
 // ---- Scaled copies ---------------------------------------------------------

@@ -36,6 +36,27 @@ TEST(KitBlend, MatchesTheFormulaForEveryChannelValueAndAlpha) {
   }
 }
 
+TEST(KitBlend, TheVectorRowsMatchTheFormulaExhaustively) {
+  // Column = alpha, row = (source channel value, destination channel value):
+  // every combination goes through the per-pixel alpha copy once.
+  auto colourOf = [](uint32_t v) { return uint16_t(((v & 31) << 11) | (v << 5) | (31 - (v & 31))); };
+  auto backdropOf = [](uint32_t v) { return uint16_t(((31 - (v & 31)) << 11) | ((63 - v) << 5) | (v & 31)); };
+  kit::RgbaSurface sprite;
+  ASSERT_EQ(sprite.Create(kit::kSystemMemory, 256, 64 * 64), kit::kOk);
+  for (uint32_t y = 0; y < 64 * 64; ++y)
+    for (uint32_t a = 0; a < 256; ++a) sprite.Row(int(y))[a] = kit::AlphaWord(colourOf(y / 64), uint8_t(a));
+  for (uint32_t opacity : {255u, 200u, 128u, 3u}) {
+    kit::Surface dst;
+    dst.Create(kit::kSystemMemory, 256, 64 * 64);
+    for (uint32_t y = 0; y < 64 * 64; ++y) std::fill(dst.Row(int(y)), dst.Row(int(y)) + 256, backdropOf(y % 64));
+    dst.BlitAlpha(0, 0, sprite, Rect(0, 0, 256, 64 * 64), uint8_t(opacity));
+    for (uint32_t y = 0; y < 64 * 64; ++y)
+      for (uint32_t a = 0; a < 256; ++a)
+        ASSERT_EQ(dst.Row(int(y))[a], ReferenceBlend(colourOf(y / 64), backdropOf(y % 64), (a * opacity + 127) / 255))
+            << "alpha " << a << " opacity " << opacity << " row " << y;
+  }
+}
+
 TEST(KitBlend, WhiteOverBlackAtTheTwoRoundedOpacities) {
   // 128 (an image at 0.5) and 127 (a fill at 0.5) differ in red and green.
   EXPECT_EQ(Blend565(0xFFFF, 0x0000, 128), (16 << 11) | (32 << 5) | 16);
@@ -80,34 +101,39 @@ class KitCopyKernels : public ::testing::TestWithParam<int> {};
 
 TEST_P(KitCopyKernels, EveryPixelMatchesTheReference) {
   const int opacity = GetParam();
-  Pictures p = RandomPictures(37, 29);
-  const int ox = 5, oy = 3;
-  p.dst.BlitAlpha(ox, oy, p.sprite, Rect(0, 0, 37, 29), uint8_t(opacity));
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      uint16_t was = p.before[y * 64 + x], expected = was;
-      if (x >= ox && x < ox + 37 && y >= oy && y < oy + 29) {
-        uint32_t w = p.sprite.Row(y - oy)[x - ox];
-        expected = ReferenceBlend(uint16_t(w >> 16), was, (((w & 0xFF) * opacity + 127) / 255));
+  // Widths round the vector block sizes, so that whole, overlapping and
+  // scalar blocks all run.
+  for (int w : {1, 3, 7, 8, 9, 15, 16, 17, 24, 31, 32, 37}) {
+    SCOPED_TRACE(w);
+    const int h = 29, ox = 5, oy = 3;
+    Pictures p = RandomPictures(w, h);
+    p.dst.BlitAlpha(ox, oy, p.sprite, Rect(0, 0, w, h), uint8_t(opacity));
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        uint16_t was = p.before[y * 64 + x], expected = was;
+        if (x >= ox && x < ox + w && y >= oy && y < oy + h) {
+          uint32_t word = p.sprite.Row(y - oy)[x - ox];
+          expected = ReferenceBlend(uint16_t(word >> 16), was, (((word & 0xFF) * opacity + 127) / 255));
+        }
+        ASSERT_EQ(p.dst.Row(y)[x], expected) << x << "," << y;
       }
-      ASSERT_EQ(p.dst.Row(y)[x], expected) << x << "," << y;
     }
-  }
-  // A plain copy with constant opacity and a translucent fill, on fresh pixels.
-  Pictures q = RandomPictures(37, 29);
-  q.dst.Blit(ox, oy, q.opaque, Rect(0, 0, 37, 29), uint8_t(opacity));
-  Rect fill(40, 40, 63, 61);
-  q.dst.FillRect(&fill, kit::ColorRef(200, 100, 50), uint8_t(opacity));
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      uint16_t was = q.before[y * 64 + x], expected = was;
-      if (x >= ox && x < ox + 37 && y >= oy && y < oy + 29) {
-        expected = ReferenceBlend(q.opaque.Row(y - oy)[x - ox], was, opacity);
+    // A plain copy with constant opacity and a translucent fill, on fresh pixels.
+    Pictures q = RandomPictures(w, h);
+    q.dst.Blit(ox, oy, q.opaque, Rect(0, 0, w, h), uint8_t(opacity));
+    Rect fill(40, 40, 40 + std::min(w, 23), 61);
+    q.dst.FillRect(&fill, kit::ColorRef(200, 100, 50), uint8_t(opacity));
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        uint16_t was = q.before[y * 64 + x], expected = was;
+        if (x >= ox && x < ox + w && y >= oy && y < oy + h) {
+          expected = ReferenceBlend(q.opaque.Row(y - oy)[x - ox], was, opacity);
+        }
+        if (fill.left <= x && x < fill.right && fill.top <= y && y < fill.bottom) {
+          expected = ReferenceBlend(Rgb565(200, 100, 50), was, opacity);
+        }
+        ASSERT_EQ(q.dst.Row(y)[x], expected) << x << "," << y;
       }
-      if (fill.left <= x && x < fill.right && fill.top <= y && y < fill.bottom) {
-        expected = ReferenceBlend(Rgb565(200, 100, 50), was, opacity);
-      }
-      ASSERT_EQ(q.dst.Row(y)[x], expected) << x << "," << y;
     }
   }
 }
