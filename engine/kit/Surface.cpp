@@ -53,28 +53,36 @@ void Surface::Attach(uint16_t* pixels, int width, int height, int pitchBytes) {
   pitch_ = usable ? pitchBytes : 0;
 }
 
+namespace {
+
+uint16_t PixelOf(const uint8_t* rgba, uint16_t*) { return Rgb565(rgba[0], rgba[1], rgba[2]); }
+uint32_t PixelOf(const uint8_t* rgba, uint32_t*) { return AlphaWord(Rgb565(rgba[0], rgba[1], rgba[2]), rgba[3]); }
+
+// Takes over a decoded picture, or stays 0 x 0 when decoding failed.
+template <typename S>
+Result Adopt(S& surface, uint32_t flags, Result decoded, const Picture& picture) {
+  surface.Create(flags, 0, 0);
+  if (Failed(decoded)) return decoded;
+  Result result = surface.Create(flags, picture.width, picture.height);
+  if (Failed(result)) return result;
+  const uint8_t* p = picture.rgba.data();
+  for (int y = 0; y < surface.GetHeight(); ++y) {
+    auto* row = surface.Row(y);
+    for (int x = 0; x < surface.GetWidth(); ++x, p += 4) row[x] = PixelOf(p, row);
+  }
+  return kOk;
+}
+
+}  // namespace
+
 Result Surface::CreateFromMemory(uint32_t flags, const uint8_t* bytes, size_t size) {
   Picture picture;
-  return Adopt(flags, DecodePicture(bytes, size, picture), picture);
+  return Adopt(*this, flags, DecodePicture(bytes, size, picture), picture);
 }
 
 Result Surface::CreateFromFile(uint32_t flags, const std::string& path) {
   Picture picture;
-  return Adopt(flags, LoadPicture(path, picture), picture);
-}
-
-// Takes over a decoded picture, or stays 0 x 0 when decoding failed.
-Result Surface::Adopt(uint32_t flags, Result decoded, const Picture& picture) {
-  Create(flags, 0, 0);
-  if (Failed(decoded)) return decoded;
-  Result result = Create(flags, picture.width, picture.height);
-  if (Failed(result)) return result;
-  const uint8_t* p = picture.rgba.data();
-  for (int y = 0; y < height_; ++y) {
-    uint16_t* row = Row(y);
-    for (int x = 0; x < width_; ++x, p += 4) row[x] = Rgb565(p[0], p[1], p[2]);
-  }
-  return kOk;
+  return Adopt(*this, flags, LoadPicture(path, picture), picture);
 }
 
 uint16_t Surface::GetPixel(int x, int y) const {
@@ -98,25 +106,12 @@ Result RgbaSurface::Create(uint32_t /*flags*/, int width, int height) {
 
 Result RgbaSurface::CreateFromMemory(uint32_t flags, const uint8_t* bytes, size_t size) {
   Picture picture;
-  return Adopt(flags, DecodePicture(bytes, size, picture), picture);
+  return Adopt(*this, flags, DecodePicture(bytes, size, picture), picture);
 }
 
 Result RgbaSurface::CreateFromFile(uint32_t flags, const std::string& path) {
   Picture picture;
-  return Adopt(flags, LoadPicture(path, picture), picture);
-}
-
-Result RgbaSurface::Adopt(uint32_t flags, Result decoded, const Picture& picture) {
-  Create(flags, 0, 0);
-  if (Failed(decoded)) return decoded;
-  Result result = Create(flags, picture.width, picture.height);
-  if (Failed(result)) return result;
-  const uint8_t* p = picture.rgba.data();
-  for (uint32_t& word : pixels_) {
-    word = AlphaWord(Rgb565(p[0], p[1], p[2]), p[3]);
-    p += 4;
-  }
-  return kOk;
+  return Adopt(*this, flags, LoadPicture(path, picture), picture);
 }
 
 uint32_t RgbaSurface::GetPixel(int x, int y) const {

@@ -51,7 +51,6 @@ inline constexpr uint32_t AlphaWord(uint16_t rgb565, uint8_t alpha) {
 }
 
 class RgbaSurface;
-struct Picture;
 
 // A 16-bit RGB565 surface. It owns its pixels, or wraps memory that another
 // object owns (a display's back buffer), so drawing code never needs to know
@@ -105,8 +104,6 @@ class Surface {
   void DrawLine(int x1, int y1, int x2, int y2, uint32_t colorRef);
 
  private:
-  Result Adopt(uint32_t flags, Result decoded, const Picture& picture);
-
   std::vector<uint16_t> storage_;
   uint16_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
@@ -141,8 +138,6 @@ class RgbaSurface {
   void Unlock() {}
 
  private:
-  Result Adopt(uint32_t flags, Result decoded, const Picture& picture);
-
   std::vector<uint32_t> pixels_;
   int width_ = 0, height_ = 0;
 };
