@@ -81,7 +81,7 @@ Canvas FontSheet(const Glyph* table, const SheetStyle& style) {
 
 void AddFontSheets(Catalog& catalog) {
   catalog.Picture(std::string(kArialBoldSheet) + ".png", "fonts", [] {
-    return FontSheet(kArialBoldGlyphs, {FontFace::SansBold, 15.0, 15.0, 0.7});
+    return FontSheet(kArialBoldGlyphs, {FontFace::SansBold, 16.0, 15.5, 0.7});
   });
   catalog.Picture(std::string(kBurweedSheet) + ".png", "fonts", [] {
     return FontSheet(kBurweedGlyphs, {FontFace::SerifBold, 21.0, 20.5, 0.7});
