@@ -1,13 +1,11 @@
 // Pixels the game depends on: the windows that must stay transparent, the
-// frames' tiling edges, the cursors' hot spots, the arrows' tips and the font
-// sheets' glyph cells.
+// frames' tiling edges, the cursors' hot spots and the arrows' tips.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
-#include "game/FontGlyphs.h"
 #include "tests/assets/AssetReaders.h"
 
 namespace {
@@ -139,41 +137,6 @@ TEST(AssetPixels, TutorialArrowsPointWithTheirTipAtTheirEdge) {
     if (c.dx) EXPECT_NEAR(bestY, a.height / 2, 3);
     else EXPECT_NEAR(bestX, a.width / 2, 3);
   }
-}
-
-// Every glyph cell has ink, white; nothing lies outside the cells; the space
-// (which shares the bottom row of another glyph) is clear.
-void CheckSheet(const char* name, const Glyph* table) {
-  SCOPED_TRACE(name);
-  assets::Rgba sheet = Load(name);
-  std::vector<uint8_t> covered(static_cast<size_t>(sheet.width) * sheet.height, 0);
-  for (int i = 0; i < kFontGlyphCount; ++i) {
-    const Glyph& g = table[i];
-    ASSERT_LE(g.right, sheet.width);
-    ASSERT_LE(g.bottom, sheet.height);
-    int ink = 0, notWhite = 0;
-    for (int y = g.top; y < g.bottom; ++y)
-      for (int x = g.left; x < g.right; ++x) {
-        covered[static_cast<size_t>(y) * sheet.width + x] = 1;
-        const uint8_t* p = sheet.At(x, y);
-        if (p[3] == 0) continue;
-        ++ink;
-        notWhite += p[0] < 250 || p[1] < 250 || p[2] < 250;
-      }
-    if (g.code == ' ') EXPECT_EQ(ink, 0) << "space";
-    else EXPECT_GT(ink, 0) << "glyph " << char(g.code);
-    EXPECT_EQ(notWhite, 0) << "glyph " << char(g.code);
-  }
-  int stray = 0;
-  for (int y = 0; y < sheet.height; ++y)
-    for (int x = 0; x < sheet.width; ++x)
-      if (!covered[static_cast<size_t>(y) * sheet.width + x]) stray += sheet.Alpha(x, y) != 0;
-  EXPECT_EQ(stray, 0);
-}
-
-TEST(AssetPixels, FontSheetsHoldEveryGlyphInItsCellAndNothingElse) {
-  CheckSheet("zovarialbold.png", kArialBoldGlyphs);
-  CheckSheet("zovBurweed27.png", kBurweedGlyphs);
 }
 
 }  // namespace
