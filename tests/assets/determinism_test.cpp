@@ -25,9 +25,12 @@ TEST(AssetGenerator, ASecondRunWritesTheSameFiles) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const char* folder : {"images", "sounds"}) {
     fs::path built = fs::path(ZOV_BINARY_DIR) / folder, again = out / folder;
-    std::set<std::string> names = Names(again);
-    EXPECT_EQ(names, Names(built)) << folder;
+    // Every file of the second run is in the build's folder with the same bytes
+    // (the build's folder may hold more: files of an older generator).
+    std::set<std::string> names = Names(again), have = Names(built);
+    EXPECT_GT(names.size(), 70u) << folder;
     for (const auto& name : names) {
+      ASSERT_TRUE(have.count(name)) << folder << "/" << name;
       EXPECT_TRUE(testing_support::ReadBytes(again / name) == testing_support::ReadBytes(built / name))
           << folder << "/" << name << " differs between two runs";
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kit/Surface.h"
 #include "game/SoundFiles.h"
 #include "tests/assets/AssetReaders.h"
 
@@ -134,6 +135,25 @@ TEST(AssetInventory, EveryPictureHasItsKindSizeAndCells) {
     }
     if (rule.maxCellH) {
       EXPECT_LE(cellH, rule.maxCellH);
+    }
+  }
+}
+
+TEST(AssetInventory, TheGamesOwnDecodersReadEveryPicture) {
+  for (const auto& rule : kPictures) {
+    SCOPED_TRACE(rule.name);
+    std::string path = (assets::ImagesDir() / rule.name).string();
+    assets::PictureInfo info = assets::ReadPictureInfo(path);
+    if (EndsWithPng(rule.name)) {
+      kit::RgbaSurface surface;
+      ASSERT_EQ(surface.CreateFromFile(kit::kSystemMemory, path), kit::kOk);
+      EXPECT_EQ(surface.GetWidth(), info.width);
+      EXPECT_EQ(surface.GetHeight(), info.height);
+    } else {
+      kit::Surface surface;
+      ASSERT_EQ(surface.CreateFromFile(kit::kSystemMemory, path), kit::kOk);
+      EXPECT_EQ(surface.GetWidth(), info.width);
+      EXPECT_EQ(surface.GetHeight(), info.height);
     }
   }
 }
