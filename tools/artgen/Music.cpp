@@ -121,7 +121,17 @@ struct Event {
 
 class Composer {
  public:
-  explicit Composer(const Song& s) : song_(s), rng_(s.name) { beat_ = 60.0 / s.bpm; }
+  explicit Composer(const Song& s) : song_(s), rng_(s.name) {
+    beat_ = 60.0 / s.bpm;
+    // Each part sits in its own register whatever the key: the tune around D5,
+    // the chords around B3 to C5, the bass around G2.
+    melodyBase_ = Near(s.root, 58);
+    compBase_ = Near(s.root, 58);
+    bassBase_ = Near(s.root, 43);
+  }
+
+  // The octave of the tonic nearest the given note.
+  static int Near(int root, int target) { return root + 12 * static_cast<int>(std::lround((target - root) / 12.0)); }
 
   // Scale degree (any integer) to a MIDI note above the given octave base.
   double Degree(int d, int base) const {
@@ -199,7 +209,7 @@ class Composer {
     for (size_t b = 0; b < phrase.size(); ++b)
       for (const auto& n : phrase[b]) {
         double len = n.length * beat_ / 2 * 0.92;
-        events.push_back({voice, Degree(n.degree, song_.root + 12), Time(bar + static_cast<int>(b), n.eighth), len,
+        events.push_back({voice, Degree(n.degree, melodyBase_), Time(bar + static_cast<int>(b), n.eighth), len,
                           velocity * rng_.Range(0.85, 1.0), 0.1});
       }
   }
@@ -207,17 +217,18 @@ class Composer {
   void Accompany(int bar, const std::vector<int>& chords, bool sparse) {
     for (size_t b = 0; b < chords.size(); ++b) {
       int c = chords[b], at = bar + static_cast<int>(b);
-      double r = Degree(c, song_.root), third = Degree(c + 2, song_.root + 12), fifth = Degree(c + 4, song_.root + 12),
-             top = Degree(c + 7, song_.root + 12);
+      double r = Degree(c, bassBase_), third = Degree(c + 2, compBase_), fifth = Degree(c + 4, compBase_),
+             top = Degree(c + 7, compBase_);
       // Bass: root on one, fifth on three, a pickup now and then.
-      events.push_back({Voice::Bass, r - 12 + 12, Time(at, 0), beat_ * 1.8, 0.8, 0});
+      events.push_back({Voice::Bass, r, Time(at, 0), beat_ * 1.8, 0.8, 0});
       if (!sparse) {
-        events.push_back({Voice::Bass, Degree(c + 4, song_.root), Time(at, 4), beat_ * 1.5, 0.6, 0});
+        events.push_back({Voice::Bass, Degree(c + 4, bassBase_), Time(at, 4), beat_ * 1.5, 0.6, 0});
         if (rng_.Chance(0.3)) events.push_back({Voice::Bass, r, Time(at, 7), beat_ * 0.4, 0.5, 0});
       }
       std::vector<double> arp = {third, fifth, top, fifth};
       if (song_.comp == Voice::Pad || sparse) {
-        for (double n : {r + 12, third, fifth}) events.push_back({Voice::Pad, n, Time(at, 0), beat_ * 3.8, 0.18, -0.3});
+        for (double n : {Degree(c, compBase_), third, fifth})
+          events.push_back({Voice::Pad, n, Time(at, 0), beat_ * 3.8, 0.18, -0.3});
         if (song_.comp == Voice::Pad && !sparse) {
           for (int q = 0; q < 4; ++q)
             events.push_back({Voice::Marimba, arp[q], Time(at, q * 2), beat_, 0.35, -0.35});
@@ -316,6 +327,7 @@ class Composer {
   const Song& song_;
   Rng rng_;
   double beat_;
+  int melodyBase_, compBase_, bassBase_;
 };
 
 Audio Render(const Song& song) {
