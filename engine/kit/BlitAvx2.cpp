@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 // The AVX2 rows: sixteen pixels per step, the same arithmetic as the SSE2
-// rows. Compiled for AVX2 function by function, chosen at run time.
+// rows (BlitRows.cpp). Compiled for AVX2 function by function, chosen at run
+// time.
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 
@@ -27,41 +28,66 @@ ZOV_AVX2 inline __m256i Blend16(__m256i s, __m256i d, __m256i a) {
   return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(r, 11), _mm256_slli_epi16(g, 5)), b);
 }
 
-ZOV_AVX2 inline void Unpack16(const uint32_t* src, __m256i& colour, __m256i& alpha) {
-  __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
-  __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 8));
-  const __m256i low = _mm256_set1_epi32(0xFF);
-  // The packs work within 128-bit halves; the permute puts the pixels back in order.
-  colour = _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_srai_epi32(w0, 16), _mm256_srai_epi32(w1, 16)), 0xD8);
-  alpha = _mm256_permute4x64_epi64(
-      _mm256_packs_epi32(_mm256_and_si256(w0, low), _mm256_and_si256(w1, low)), 0xD8);
-}
-
 ZOV_AVX2 inline bool All(__m256i lanes, int16_t value) {
   return _mm256_movemask_epi8(_mm256_cmpeq_epi16(lanes, _mm256_set1_epi16(value))) == -1;
 }
 
-// Sixteen pixels: the blended value from the source words and the destination
-// as it was; untouched when every alpha is 0.
-ZOV_AVX2 inline __m256i AlphaBlock16(const uint32_t* src, __m256i d, __m256i opacity, bool scaled, bool& untouched) {
-  __m256i colour, alpha;
-  Unpack16(src, colour, alpha);
+// Sixteen pixels: the blended value from sixteen source words (eight at lo,
+// eight at hi) and the destination as it was; untouched when every alpha is 0.
+ZOV_AVX2 inline __m256i AlphaBlock16(const uint32_t* lo, const uint32_t* hi, __m256i d, uint32_t opacity,
+                                     bool& untouched) {
+  __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lo));
+  __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(hi));
+  const __m256i low = _mm256_set1_epi32(0xFF);
+  // The packs work within 128-bit halves; the permute puts the pixels back in order.
+  __m256i colour =
+      _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_srai_epi32(w0, 16), _mm256_srai_epi32(w1, 16)), 0xD8);
+  __m256i alpha =
+      _mm256_permute4x64_epi64(_mm256_packs_epi32(_mm256_and_si256(w0, low), _mm256_and_si256(w1, low)), 0xD8);
   untouched = All(alpha, 0);
   if (untouched) return d;
-  if (!scaled) {
+  if (opacity == 255) {
     if (All(alpha, 255)) return colour;
     return Blend16(colour, d, alpha);
   }
-  __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(alpha, opacity), _mm256_set1_epi16(128));
+  __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(alpha, _mm256_set1_epi16(int16_t(opacity))),
+                               _mm256_set1_epi16(128));
   return Blend16(colour, d, _mm256_mulhi_epu16(x, _mm256_set1_epi16(257)));
+}
+
+ZOV_AVX2 inline __m256i Load2x8(const uint16_t* a, const uint16_t* b) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a))),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(b)), 1);
+}
+
+ZOV_AVX2 inline void Store2x8(uint16_t* a, uint16_t* b, __m256i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(a), _mm256_castsi256_si128(v));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(b), _mm256_extracti128_si256(v, 1));
 }
 
 }  // namespace
 
-ZOV_AVX2 void AlphaRectAvx2(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std::ptrdiff_t srcStride,
-                            int width, int height, uint32_t opacity) {
-  const bool scaled = opacity != 255;
-  const __m256i op = _mm256_set1_epi16(int16_t(opacity));
+ZOV_AVX2 int AlphaRectAvx2(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std::ptrdiff_t srcStride,
+                           int width, int height, uint32_t opacity) {
+  bool untouched, lastUntouched;
+  if (width < 16) {
+    // Narrow rows (glyphs) go two at a time, eight pixels of each per block:
+    // the last block of each row, which may overlap the first, is worked out
+    // first from the untouched destination and stored last.
+    const int at = width - 8;
+    int y = 0;
+    for (; y + 1 < height; y += 2, dst += 2 * dstStride, src += 2 * srcStride) {
+      uint16_t* d1 = dst + dstStride;
+      const uint32_t* s1 = src + srcStride;
+      const __m256i last = AlphaBlock16(src + at, s1 + at, Load2x8(dst + at, d1 + at), opacity, lastUntouched);
+      if (width > 8) {
+        __m256i v = AlphaBlock16(src, s1, Load2x8(dst, d1), opacity, untouched);
+        if (!untouched) Store2x8(dst, d1, v);
+      }
+      if (!lastUntouched) Store2x8(dst + at, d1 + at, last);
+    }
+    return y;
+  }
   for (int y = 0; y < height; ++y, dst += dstStride, src += srcStride) {
     // Short rows far apart defeat the hardware prefetcher; ask for the rows
     // after next ahead of time.
@@ -71,18 +97,17 @@ ZOV_AVX2 void AlphaRectAvx2(uint16_t* dst, std::ptrdiff_t dstStride, const uint3
       _mm_prefetch(reinterpret_cast<const char*>(src + 2 * srcStride), _MM_HINT_T0);
       _mm_prefetch(reinterpret_cast<const char*>(src + 2 * srcStride + width - 1), _MM_HINT_T0);
     }
-    // The last block may overlap the one before: worked out first from the
-    // untouched destination, stored last, its overlap comes out the same.
     auto* lastOut = reinterpret_cast<__m256i*>(dst + width - 16);
-    bool skip;
-    const __m256i last = AlphaBlock16(src + width - 16, _mm256_loadu_si256(lastOut), op, scaled, skip);
+    const __m256i last =
+        AlphaBlock16(src + width - 16, src + width - 8, _mm256_loadu_si256(lastOut), opacity, lastUntouched);
     for (int i = 0; i + 16 < width; i += 16) {
       auto* out = reinterpret_cast<__m256i*>(dst + i);
-      __m256i v = AlphaBlock16(src + i, _mm256_loadu_si256(out), op, scaled, skip);
-      if (!skip) _mm256_storeu_si256(out, v);
+      __m256i v = AlphaBlock16(src + i, src + i + 8, _mm256_loadu_si256(out), opacity, untouched);
+      if (!untouched) _mm256_storeu_si256(out, v);
     }
-    _mm256_storeu_si256(lastOut, last);
+    if (!lastUntouched) _mm256_storeu_si256(lastOut, last);
   }
+  return height;
 }
 
 bool HasAvx2() {
@@ -97,7 +122,7 @@ bool HasAvx2() {
 
 namespace kit::rows {
 bool HasAvx2() { return false; }
-void AlphaRectAvx2(uint16_t*, std::ptrdiff_t, const uint32_t*, std::ptrdiff_t, int, int, uint32_t) {}
+int AlphaRectAvx2(uint16_t*, std::ptrdiff_t, const uint32_t*, std::ptrdiff_t, int, int, uint32_t) { return 0; }
 }  // namespace kit::rows
 
 #endif

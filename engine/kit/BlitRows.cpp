@@ -10,23 +10,15 @@ namespace kit::rows {
 
 namespace {
 
-void AlphaRowScalar(uint16_t* dst, const uint32_t* src, int n) {
+void AlphaRowScalar(uint16_t* dst, const uint32_t* src, int n, uint32_t opacity) {
   for (int i = 0; i < n; ++i) {
     uint32_t w = src[i];
-    uint32_t a = w & 0xFF;
+    uint32_t a = opacity == 255 ? (w & 0xFF) : ScaleAlpha(w & 0xFF, opacity);
     if (a == 255) {
       dst[i] = uint16_t(w >> 16);
     } else if (a != 0) {
       dst[i] = Blend565(uint16_t(w >> 16), dst[i], a);
     }
-  }
-}
-
-void AlphaRowOpacityScalar(uint16_t* dst, const uint32_t* src, int n, uint32_t opacity) {
-  for (int i = 0; i < n; ++i) {
-    uint32_t w = src[i];
-    uint32_t a = ScaleAlpha(w & 0xFF, opacity);
-    if (a != 0) dst[i] = Blend565(uint16_t(w >> 16), dst[i], a);
   }
 }
 
@@ -48,52 +40,60 @@ inline __m128i Blend8(__m128i s, __m128i d, __m128i a) {
   return _mm_or_si128(_mm_or_si128(_mm_slli_epi16(r, 11), _mm_slli_epi16(g, 5)), b);
 }
 
-// Splits eight alpha words into their RGB565 and alpha halves as 16-bit lanes.
-inline void Unpack8(const uint32_t* src, __m128i& colour, __m128i& alpha) {
-  __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4));
+// Eight pixels: the blended value from eight source words (four at lo, four
+// at hi) and the destination as it was; untouched when every alpha is 0.
+inline __m128i AlphaBlock8(const uint32_t* lo, const uint32_t* hi, __m128i d, uint32_t opacity, bool& untouched) {
+  __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lo));
+  __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hi));
   // An arithmetic shift keeps the 16-bit pattern through the signed pack.
-  colour = _mm_packs_epi32(_mm_srai_epi32(w0, 16), _mm_srai_epi32(w1, 16));
+  __m128i colour = _mm_packs_epi32(_mm_srai_epi32(w0, 16), _mm_srai_epi32(w1, 16));
   const __m128i low = _mm_set1_epi32(0xFF);
-  alpha = _mm_packs_epi32(_mm_and_si128(w0, low), _mm_and_si128(w1, low));
-}
-
-// The blended value of eight pixels, from the source words and the
-// destination pixels as they were.
-inline __m128i AlphaBlock8(const uint32_t* src, __m128i d, bool& untouched) {
-  __m128i colour, alpha;
-  Unpack8(src, colour, alpha);
+  __m128i alpha = _mm_packs_epi32(_mm_and_si128(w0, low), _mm_and_si128(w1, low));
   untouched = _mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_setzero_si128())) == 0xFFFF;
   if (untouched) return d;
-  if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xFFFF) return colour;
-  return Blend8(colour, d, alpha);
-}
-
-inline __m128i AlphaOpacityBlock8(const uint32_t* src, __m128i d, __m128i opacity, bool& untouched) {
-  __m128i colour, alpha;
-  Unpack8(src, colour, alpha);
-  untouched = _mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_setzero_si128())) == 0xFFFF;
-  if (untouched) return d;
+  if (opacity == 255) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xFFFF) return colour;
+    return Blend8(colour, d, alpha);
+  }
   // (alpha * opacity + 127) / 255 with the same rounding as ScaleAlpha.
-  __m128i x = _mm_add_epi16(_mm_mullo_epi16(alpha, opacity), _mm_set1_epi16(128));
-  __m128i a = _mm_mulhi_epu16(x, _mm_set1_epi16(257));
-  return Blend8(colour, d, a);
+  __m128i x = _mm_add_epi16(_mm_mullo_epi16(alpha, _mm_set1_epi16(int16_t(opacity))), _mm_set1_epi16(128));
+  return Blend8(colour, d, _mm_mulhi_epu16(x, _mm_set1_epi16(257)));
 }
 
-// One row of at least eight pixels in blocks of eight. The last block, which
+// A row of at least eight pixels in blocks of eight. The last block, which
 // may overlap the one before, is worked out first from the untouched
 // destination and stored last: its overlapping pixels come out the same.
-template <typename Block>
-inline void AlphaRow8(uint16_t* dst, const uint32_t* src, int n, Block block) {
+inline void AlphaRow8(uint16_t* dst, const uint32_t* src, int n, uint32_t opacity) {
   auto* lastOut = reinterpret_cast<__m128i*>(dst + n - 8);
-  bool skip;
-  const __m128i last = block(src + n - 8, _mm_loadu_si128(lastOut), skip);
+  bool lastUntouched, untouched;
+  const __m128i last = AlphaBlock8(src + n - 8, src + n - 4, _mm_loadu_si128(lastOut), opacity, lastUntouched);
   for (int i = 0; i + 8 < n; i += 8) {
     auto* out = reinterpret_cast<__m128i*>(dst + i);
-    __m128i v = block(src + i, _mm_loadu_si128(out), skip);
-    if (!skip) _mm_storeu_si128(out, v);
+    __m128i v = AlphaBlock8(src + i, src + i + 4, _mm_loadu_si128(out), opacity, untouched);
+    if (!untouched) _mm_storeu_si128(out, v);
   }
-  _mm_storeu_si128(lastOut, last);
+  if (!lastUntouched) _mm_storeu_si128(lastOut, last);
+}
+
+// Two rows of four to seven pixels, four of each row per block, the same way.
+inline __m128i Load2x4(const uint16_t* a, const uint16_t* b) {
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+}
+inline void Store2x4(uint16_t* a, uint16_t* b, __m128i v) {
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(a), v);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(b), _mm_unpackhi_epi64(v, v));
+}
+inline void AlphaRowPair4(uint16_t* d0, uint16_t* d1, const uint32_t* s0, const uint32_t* s1, int n,
+                          uint32_t opacity) {
+  bool lastUntouched, untouched;
+  const int at = n - 4;
+  const __m128i last = AlphaBlock8(s0 + at, s1 + at, Load2x4(d0 + at, d1 + at), opacity, lastUntouched);
+  if (n > 4) {
+    __m128i v = AlphaBlock8(s0, s1, Load2x4(d0, d1), opacity, untouched);
+    if (!untouched) Store2x4(d0, d1, v);
+  }
+  if (!lastUntouched) Store2x4(d0 + at, d1 + at, last);
 }
 #endif
 
@@ -101,29 +101,27 @@ inline void AlphaRow8(uint16_t* dst, const uint32_t* src, int n, Block block) {
 
 void AlphaRect(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std::ptrdiff_t srcStride, int width,
                int height, uint32_t opacity) {
-  if (width >= 16 && HasAvx2()) {
-    AlphaRectAvx2(dst, dstStride, src, srcStride, width, height, opacity);
-    return;
+  int y = 0;
+  if (width >= 8 && HasAvx2()) {
+    y = AlphaRectAvx2(dst, dstStride, src, srcStride, width, height, opacity);
+    dst += y * dstStride;
+    src += y * srcStride;
   }
-  for (int y = 0; y < height; ++y, dst += dstStride, src += srcStride) {
+#if defined(__SSE2__)
+  if (width >= 4 && width < 8) {
+    for (; y + 1 < height; y += 2, dst += 2 * dstStride, src += 2 * srcStride) {
+      AlphaRowPair4(dst, dst + dstStride, src, src + srcStride, width, opacity);
+    }
+  }
+#endif
+  for (; y < height; ++y, dst += dstStride, src += srcStride) {
 #if defined(__SSE2__)
     if (width >= 8) {
-      if (opacity == 255) {
-        AlphaRow8(dst, src, width, AlphaBlock8);
-      } else {
-        const __m128i op = _mm_set1_epi16(int16_t(opacity));
-        AlphaRow8(dst, src, width, [op](const uint32_t* s, __m128i d, bool& untouched) {
-          return AlphaOpacityBlock8(s, d, op, untouched);
-        });
-      }
+      AlphaRow8(dst, src, width, opacity);
       continue;
     }
 #endif
-    if (opacity == 255) {
-      AlphaRowScalar(dst, src, width);
-    } else {
-      AlphaRowOpacityScalar(dst, src, width, opacity);
-    }
+    AlphaRowScalar(dst, src, width, opacity);
   }
 }
 

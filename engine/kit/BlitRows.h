@@ -14,10 +14,11 @@ void AlphaRect(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std
 void BlendRow(uint16_t* dst, const uint16_t* src, int n, uint32_t a);
 void FillBlendRow(uint16_t* dst, int n, uint16_t colour, uint32_t a);
 
-// The AVX2 version of AlphaRect for rectangles at least 16 pixels wide, used
-// when the processor has AVX2 (and ZOV_NO_AVX2 is not set).
+// The AVX2 part of AlphaRect for rectangles at least 8 pixels wide, used when
+// the processor has AVX2 (and ZOV_NO_AVX2 is not set). Returns how many rows
+// it did from the top; AlphaRect does the rest.
 bool HasAvx2();
-void AlphaRectAvx2(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std::ptrdiff_t srcStride,
-                   int width, int height, uint32_t opacity);
+int AlphaRectAvx2(uint16_t* dst, std::ptrdiff_t dstStride, const uint32_t* src, std::ptrdiff_t srcStride,
+                  int width, int height, uint32_t opacity);
 
 }  // namespace kit::rows

@@ -103,7 +103,7 @@ TEST_P(KitCopyKernels, EveryPixelMatchesTheReference) {
   const int opacity = GetParam();
   // Widths round the vector block sizes, so that whole, overlapping and
   // scalar blocks all run.
-  for (int w : {1, 3, 7, 8, 9, 15, 16, 17, 24, 31, 32, 37}) {
+  for (int w : {1, 3, 4, 5, 7, 8, 9, 12, 15, 16, 17, 24, 31, 32, 37}) {
     SCOPED_TRACE(w);
     const int h = 29, ox = 5, oy = 3;
     Pictures p = RandomPictures(w, h);
