@@ -15,22 +15,10 @@ Graphics::Graphics(int width, int height) : width_(width), height_(height), clip
   backBuffer_ = &ownBackBuffer_;
 }
 
-Graphics* Graphics::Create(int width, int height, const char* /*title*/, bool /*windowed*/,
-                           int /*colourDepth*/) {
-  if (!instance_) instance_ = new Graphics(width, height);
-  return instance_;
-}
-
 Graphics* Graphics::Instance() { return instance_; }
 
-void Graphics::Destroy() {
-  delete instance_;
-  instance_ = nullptr;
-}
-
-void Graphics::Present() {
-  if (frameSink_ && backBuffer_) frameSink_(*backBuffer_);
-}
+// Create, Destroy, Present and the window's part of the facade live with the
+// frame, in GraphicsFrame.cpp.
 
 // ---- Opacity bytes ---------------------------------------------------------------
 

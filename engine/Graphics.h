@@ -7,6 +7,7 @@
 #include "engine/kit/Surface.h"
 
 class Font;
+class GraphicsFrame;
 class GridImage;
 class Image;
 class ImageData;
@@ -29,10 +30,21 @@ class Graphics {
   // handles the pending window messages.
   void Present();
   void SetFrameRate(int /*framesPerSecond*/) {}
+  // Milliseconds slept in each Present before the frame is shown (0: none).
+  void SetSleepMs(uint32_t ms) { sleepMs_ = ms; }
 
-  bool IsQuitRequested() const { return quitRequested_; }
-  void RequestQuit() { quitRequested_ = true; }
-  void ClearQuit() { quitRequested_ = false; }
+  bool IsQuitRequested() const;
+  void RequestQuit();
+  // The last frame overran its 1/30 s.
+  bool IsFrameLate() const;
+
+  // The window or full screen. A switch that cannot be made keeps the mode in force.
+  bool IsWindowed() const { return windowed_; }
+  bool IsFullScreen() const { return !windowed_; }
+  void SetWindowed();
+  void SetFullScreen();
+  // The pointer over the main window, in back-buffer pixels.
+  void GetCursorPos(Point& position) const;
 
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
@@ -127,7 +139,10 @@ class Graphics {
 
  private:
   Graphics(int width, int height);
-  ~Graphics() = default;
+  ~Graphics();
+  // Opens the window and the display through the frame (the frame's part of Create).
+  void OpenFrame(const char* title, bool windowed);
+  void SwitchMode(bool toFullScreen);
 
   // Unscaled copy of source from a picture, clipped to the clip rectangle
   // unless told otherwise.
@@ -142,6 +157,9 @@ class Graphics {
   int width_;
   int height_;
   bool quitRequested_ = false;
+  bool windowed_ = true;
+  uint32_t sleepMs_ = 0;
+  GraphicsFrame* frame_ = nullptr;  // owned
 
   kit::Surface ownBackBuffer_;
   kit::Surface* backBuffer_ = nullptr;

@@ -110,10 +110,7 @@ int32_t AppFrame::OpenDisplay() {
     return r;
   }
   int w = static_cast<int>(config_.displayWidth), h = static_cast<int>(config_.displayHeight);
-  if (backBuffer_.width != w || backBuffer_.height != h) {
-    backPixels_.assign(static_cast<size_t>(w) * h, 0);
-    backBuffer_ = BackBuffer{backPixels_.data(), w, h, w * 2};
-  }
+  if (backBuffer_.GetWidth() != w || backBuffer_.GetHeight() != h) backBuffer_.Create(kit::kSystemMemory, w, h);
   displayOpen_ = true;
   if (config_.displayFlags & kVsyncFlag) vsyncGranted_ = (display_->GetOpenFlags() & kVsyncGranted) != 0;
   return 0;
@@ -141,7 +138,7 @@ void AppFrame::DestroyMainWindow() {
   WindowProc(Message(Msg::Destroy));
 }
 
-BackBuffer* AppFrame::GetBackBuffer() { return displayOpen_ ? &backBuffer_ : nullptr; }
+kit::Surface* AppFrame::GetBackBuffer() { return displayOpen_ ? &backBuffer_ : nullptr; }
 
 Point AppFrame::GetCursorClientPos() const {
   Point p;
@@ -292,7 +289,7 @@ void AppFrame::ServeFrontRequest() {
   display_->Raise();
 }
 
-BackBuffer* AppFrame::Pump(bool withFrame) {
+kit::Surface* AppFrame::Pump(bool withFrame) {
   if (!events_) return nullptr;
   if (withFrame && WaitFrame() < 0) quit_ = true;
   while (!quit_) {
@@ -349,7 +346,7 @@ int32_t AppFrame::Idle() {
 int32_t AppFrame::WaitFrame() {
   bool paced = active_ || config_.runWhenInactive;
   if (active_ && displayOpen_)
-    display_->Flip(backBuffer_.pixels, backBuffer_.pitchBytes, backBuffer_.width, backBuffer_.height);
+    display_->Flip(backBuffer_.Row(0), backBuffer_.GetPitch(), backBuffer_.GetWidth(), backBuffer_.GetHeight());
   frameStatus_ &= ~1u;
   if (paced && timer_.WaitForNextFrame() == FrameTimer::kLate) frameStatus_ |= 1;
   if (!paced) events_->WaitMs(250);

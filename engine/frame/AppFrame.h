@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/Types.h"
 #include "engine/frame/FrameTimer.h"
+#include "engine/kit/Surface.h"
 #include "engine/platform/EventSource.h"
 
 namespace platform {
@@ -29,13 +29,6 @@ struct AppFrameConfig {
   uint32_t icon = 101;
   uint32_t windowStyle = 0x400000;
   uint32_t hideCursor = 0;
-};
-
-// The 16-bit frame the display shows, drawn by the engine.
-struct BackBuffer {
-  uint16_t* pixels = nullptr;
-  int width = 0, height = 0;
-  int pitchBytes = 0;
 };
 
 // The one main window and what ties it to the display: start-up, the message
@@ -75,7 +68,7 @@ class AppFrame {
   // Handles every pending message (after the frame wait when withFrame) and
   // returns the back buffer to draw the next frame into; null while the display
   // is closed. Re-entrant: a handler may run a modal loop that pumps again.
-  BackBuffer* Pump(bool withFrame);
+  kit::Surface* Pump(bool withFrame);
   // 0, or a negative code when the display could not be reopened.
   int32_t SwitchMode(bool toFullScreen);
   bool IsFrameLate() const { return (frameStatus_ & 1) != 0; }
@@ -87,7 +80,9 @@ class AppFrame {
   void RequestQuit() { quit_ = true; }
   bool IsActive() const { return active_; }
   const std::string& GetErrorText() const { return errorText_; }
-  BackBuffer* GetBackBuffer();
+  // The 16-bit frame the display shows, drawn by the engine; null while the
+  // display is closed.
+  kit::Surface* GetBackBuffer();
   FrameTimer& GetFrameTimer() { return timer_; }
 
  protected:
@@ -123,6 +118,5 @@ class AppFrame {
   bool vsyncGranted_ = false;
   AppFrameConfig config_;
   FrameTimer timer_;
-  std::vector<uint16_t> backPixels_;
-  BackBuffer backBuffer_;
+  kit::Surface backBuffer_;
 };

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/GameLoop.h"
+#include "engine/Graphics.h"
+#include "engine/Image.h"
 #include "engine/InputDispatcher.h"
 #include "engine/frame/GraphicsFrame.h"
 #include "engine/platform/posix/PosixInstanceLock.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TestApp.h"
 
 namespace {
 
@@ -74,8 +81,8 @@ TEST_F(FrameTest, StartUpOpensAWindowedDisplayAndPacesAtThirtyFrames) {
   EXPECT_EQ(display().width, 800);
   EXPECT_TRUE(queue().keyInputOpen);
   ASSERT_NE(f.GetBackBuffer(), nullptr);
-  EXPECT_EQ(f.GetBackBuffer()->width, 800);
-  EXPECT_EQ(f.GetBackBuffer()->pitchBytes, 1600);
+  EXPECT_EQ(f.GetBackBuffer()->GetWidth(), 800);
+  EXPECT_EQ(f.GetBackBuffer()->GetPitch(), 1600);
 
   uint64_t start = clock().MonotonicMicros();
   for (int i = 0; i < 30; ++i) f.Pump(true);
@@ -343,6 +350,139 @@ TEST_F(FrameTest, ASecondCopyBringsTheFirstToTheFront) {
   EXPECT_FALSE(display().minimized);
   EXPECT_EQ(display().raises, 1);
   EXPECT_TRUE(f.IsActive());
+}
+
+}  // namespace
+
+// ---- The graphics facade over the frame ------------------------------------------------
+
+
+namespace {
+
+class GraphicsFrameTest : public FrameTest {
+ protected:
+  void TearDown() override {
+    Graphics::Destroy();
+    FrameTest::TearDown();
+  }
+  testing_support::TestApp app;
+};
+
+TEST_F(GraphicsFrameTest, CreateOpensTheDisplayTheApplicationAsksFor) {
+  struct Case {
+    bool windowed;
+    const char* ini;
+    uint32_t flags;
+  } cases[] = {
+      {true, "", 64 | 32},
+      {false, "", 64 | 16},
+      {true, "[zov]\nUseVsync=1\n", 64 | 32 | 0x1000},
+      {false, "[zov]\nUseVsync=1\n", 64 | 16 | 0x1000 | 0x10000},
+  };
+  for (const Case& c : cases) {
+    backend().ResetDevices();
+    testing_support::WriteText(programFolder / "zov.ini", c.ini);
+    app.windowed = c.windowed;
+    Graphics* g = Graphics::Create(800, 600, "ignored", !c.windowed, 32);
+    EXPECT_EQ(display().openFlags, c.flags);
+    EXPECT_EQ(display().title, "Tiwara: Sundrift") << "the application's title";
+    EXPECT_EQ(g->IsWindowed(), c.windowed);
+    EXPECT_EQ(g->GetClipRect(), Rect(0, 0, 800, 600));
+    Graphics::Destroy();
+  }
+}
+
+TEST_F(GraphicsFrameTest, PresentShowsTheFrameWithTheCursorOnTop) {
+  testing_support::WriteSolidPng(programFolder / "images" / "cursor.png", 4, 4, 255, 255, 255, 255);
+  Graphics* g = Graphics::Create(800, 600, "", true, 32);
+  Image cursor("cursor.png");
+  g->SetCursorImage(&cursor, 1, 1);
+  g->FillRectColor(nullptr, ColorBlue);
+  display().cursorX = 100;
+  display().cursorY = 50;
+  g->Present();
+  EXPECT_EQ(display().PixelAt(0, 0), 0x001F);
+  EXPECT_EQ(display().PixelAt(99, 49), 0xFFFF) << "drawn at the pointer less the hot spot";
+  EXPECT_EQ(display().PixelAt(102, 52), 0xFFFF);
+  EXPECT_EQ(display().PixelAt(103, 53), 0x001F);
+
+  g->FillRectColor(nullptr, ColorBlue);
+  display().cursorX = 900;  // off the back buffer: no cursor
+  g->Present();
+  EXPECT_EQ(display().PixelAt(99, 49), 0x001F);
+  Point p;
+  g->GetCursorPos(p);
+  EXPECT_EQ(p, Point(900, 50));
+}
+
+TEST_F(GraphicsFrameTest, ModeSwitchesFollowTheFrameAndKeepAWorkingMode) {
+  Graphics* g = Graphics::Create(800, 600, "", true, 32);
+  display().calls.clear();
+  g->SetWindowed();
+  EXPECT_TRUE(display().calls.empty());
+  g->SetFullScreen();
+  EXPECT_TRUE(g->IsFullScreen());
+  EXPECT_EQ(display().openFlags, 64u | 16u);
+  g->SetFullScreen();
+  g->SetWindowed();
+  EXPECT_TRUE(g->IsWindowed());
+
+  display().openFailCode = 0x8876086A;
+  display().openFailFlags = 16;
+  g->SetFullScreen();
+  EXPECT_TRUE(g->IsWindowed()) << "the full screen failed: still a window";
+  EXPECT_FALSE(g->IsQuitRequested());
+  ASSERT_NE(g->BackBuffer(), nullptr);
+  g->FillRectColor(nullptr, ColorRed);
+  g->Present();
+  EXPECT_EQ(display().PixelAt(5, 5), 0xF800);
+}
+
+class OneFrameLoop : public GameLoop {
+ public:
+  bool Init() override { return true; }
+  void Shutdown() override {}
+  void Update() override { ++frames; }
+  void Draw() override {}
+  int frames = 0;
+};
+
+TEST_F(GraphicsFrameTest, WithoutADisplayTheLoopEndsAfterOneFrameAndTheBoxShowsOnce) {
+  display().openFailCode = 0x8876086A;
+  {
+    OneFrameLoop loop;
+    ASSERT_NE(Graphics::Instance(), nullptr);
+    EXPECT_EQ(Graphics::Instance()->BackBuffer(), nullptr) << "nothing to draw into";
+    Graphics::Instance()->FillRectColor(nullptr, ColorRed);  // and drawing does nothing
+    loop.Run();
+    EXPECT_EQ(loop.frames, 1);
+  }
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].title, "Error");
+  EXPECT_EQ(boxes()[0].text, "Could not open display.\nError code=0x8876086a.");
+}
+
+TEST_F(GraphicsFrameTest, TheFrameNamedByTheDumpVariableIsWrittenAsPng) {
+  std::filesystem::path file = root / "frame3.png";
+  setenv("ZOV_DUMP_FRAME", ("3:" + file.string()).c_str(), 1);
+  backend().ResetDevices();  // the display reads the variable afresh
+  Graphics* g = Graphics::Create(800, 600, "", true, 32);
+  for (Color c : {ColorRed, ColorGreen, ColorBlue, ColorWhite}) {
+    g->FillRectColor(nullptr, c);
+    g->Present();
+  }
+  unsetenv("ZOV_DUMP_FRAME");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str()));
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  EXPECT_EQ(image.width, 800u);
+  EXPECT_EQ((std::vector<uint8_t>{rgb[0], rgb[1], rgb[2]}), (std::vector<uint8_t>{0, 0, 255}))
+      << "the third frame shown is the blue one";
 }
 
 }  // namespace
