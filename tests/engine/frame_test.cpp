@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/InputDispatcher.h"
 #include "engine/frame/GraphicsFrame.h"
+#include "engine/frame/SingleInstance.h"
 #include "engine/platform/posix/PosixInstanceLock.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/PictureFiles.h"
@@ -350,6 +351,18 @@ TEST_F(FrameTest, ASecondCopyBringsTheFirstToTheFront) {
   EXPECT_FALSE(display().minimized);
   EXPECT_EQ(display().raises, 1);
   EXPECT_TRUE(f.IsActive());
+}
+
+TEST_F(FrameTest, OnlyTheFirstCopyRunsAndLaterOnesAskItForward) {
+  platform::posix::PosixInstanceLock first;
+  ASSERT_EQ(first.Acquire("frame-test-single"), platform::InstanceLock::Result::First);
+  EXPECT_TRUE(AnotherCopyRuns("frame-test-single"));
+  EXPECT_FALSE(first.TakeFrontRequest()) << "no window published yet: nothing to bring forward";
+  first.Publish();
+  EXPECT_TRUE(AnotherCopyRuns("frame-test-single"));
+  EXPECT_TRUE(first.TakeFrontRequest());
+  first.Release();
+  EXPECT_FALSE(AnotherCopyRuns("frame-test-single")) << "the first copy ended: this one runs";
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+// Checks the game's window on an X server: waits until a window of the given
+// title is shown, takes its picture after a while, compares it with the frame
+// the game says it presented (a PNG), and sends the window the close command.
+//
+//   zov_x11_check --title T [--wait-ms N] [--expect frame.png] [--save shot.png] [--close]
+//
+// Exit 0 when every step asked for worked.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string WindowTitle(Display* display, Window window) {
+  Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  if (title.empty()) {
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+  }
+  return title;
+}
+
+Window FindShown(Display* display, Window parent, const std::string& title) {
+  Window root, up, *children = nullptr;
+  unsigned int n = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &n)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < n && !found; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+        WindowTitle(display, children[i]) == title)
+      found = children[i];
+    else
+      found = FindShown(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+struct Rgb {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;
+};
+
+bool ReadPng(const std::string& path, Rgb& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.bytes.resize(PNG_IMAGE_SIZE(image));
+  return png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr) != 0;
+}
+
+bool WritePng(const std::string& path, const Rgb& rgb) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(rgb.width);
+  image.height = static_cast<png_uint_32>(rgb.height);
+  image.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&image, path.c_str(), 0, rgb.bytes.data(), rgb.width * 3, nullptr) != 0;
+}
+
+int Shift(unsigned long mask) {
+  int s = 0;
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++s;
+  }
+  return s;
+}
+
+bool Capture(Display* display, Window window, Rgb& out) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return false;
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (!image) return false;
+  out.width = attributes.width;
+  out.height = attributes.height;
+  out.bytes.resize(static_cast<size_t>(out.width) * out.height * 3);
+  int rs = Shift(image->red_mask), gs = Shift(image->green_mask), bs = Shift(image->blue_mask);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      unsigned long p = XGetPixel(image, x, y);
+      uint8_t* o = &out.bytes[(static_cast<size_t>(y) * out.width + x) * 3];
+      o[0] = static_cast<uint8_t>((p & image->red_mask) >> rs);
+      o[1] = static_cast<uint8_t>((p & image->green_mask) >> gs);
+      o[2] = static_cast<uint8_t>((p & image->blue_mask) >> bs);
+    }
+  XDestroyImage(image);
+  return true;
+}
+
+void SendClose(Display* display, Window window) {
+  XEvent event;
+  std::memset(&event, 0, sizeof event);
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string title, expect, save;
+  int waitMs = 0, timeoutMs = 20000;
+  bool close = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--title") title = next();
+    else if (a == "--wait-ms") waitMs = std::atoi(next().c_str());
+    else if (a == "--timeout-ms") timeoutMs = std::atoi(next().c_str());
+    else if (a == "--expect") expect = next();
+    else if (a == "--save") save = next();
+    else if (a == "--close") close = true;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "x11_check: no X display\n");
+    return 2;
+  }
+  Window window = 0;
+  auto start = std::chrono::steady_clock::now();
+  while (!(window = FindShown(display, DefaultRootWindow(display), title))) {
+    if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+      std::fprintf(stderr, "x11_check: no window \"%s\" was shown\n", title.c_str());
+      return 3;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+
+  int result = 0;
+  if (!expect.empty() || !save.empty()) {
+    Rgb shot;
+    if (!Capture(display, window, shot)) {
+      std::fprintf(stderr, "x11_check: could not take the window's picture\n");
+      return 4;
+    }
+    if (!save.empty()) WritePng(save, shot);
+    if (!expect.empty()) {
+      Rgb frame;
+      if (!ReadPng(expect, frame)) {
+        std::fprintf(stderr, "x11_check: cannot read %s\n", expect.c_str());
+        return 5;
+      }
+      if (frame.width != shot.width || frame.height != shot.height) {
+        std::fprintf(stderr, "x11_check: the window is %dx%d, the frame %dx%d\n", shot.width, shot.height,
+                     frame.width, frame.height);
+        result = 6;
+      } else {
+        long differing = 0;
+        for (size_t i = 0; i < shot.bytes.size(); i += 3)
+          for (int c = 0; c < 3; ++c)
+            if (std::abs(int(shot.bytes[i + c]) - int(frame.bytes[i + c])) > 8) {
+              ++differing;
+              break;
+            }
+        if (differing) {
+          std::fprintf(stderr, "x11_check: %ld of %d pixels differ from the frame\n", differing,
+                       shot.width * shot.height);
+          result = 7;
+        } else {
+          std::printf("x11_check: the window shows the frame (%dx%d)\n", shot.width, shot.height);
+        }
+      }
+    }
+  }
+  if (close) SendClose(display, window);
+  XCloseDisplay(display);
+  return result;
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The real game under Xvfb: it opens its window, shows its frame, which must be
+# the frame the engine presented; a second copy ends at once with 0 while the
+# first runs on; the window's close command ends the first copy with 0.
+#   xvfb_smoke.sh <game binary> <x11 checker>
+set -euo pipefail
+game=$(readlink -f "$1")
+check=$(readlink -f "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home" "$work/run"
+chmod 700 "$work/run"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
+# The system's X11, D-Bus and GL libraries keep memory until exit, some of them
+# in modules SDL unloads first; the unit tests check the game's own memory.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ZOV_NO_MESSAGEBOX=1 SDL_AUDIODRIVER=dummy
+export GAME="$game" CHECK="$check" WORK="$work"
+
+xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
+  ZOV_DUMP_FRAME="10:$WORK/frame.png" "$GAME" >"$WORK/first.out" 2>&1 &
+  first=$!
+  "$CHECK" --title "Tiwara: Sundrift" --timeout-ms 20000
+
+  # A second copy: exits 0 at once and leaves the first running.
+  if ! timeout 10 "$GAME" >"$WORK/second.out" 2>&1; then
+    echo "the second copy did not end with 0"; cat "$WORK/second.out"; kill $first; exit 1
+  fi
+  kill -0 $first
+
+  "$CHECK" --title "Tiwara: Sundrift" --wait-ms 1000 --expect "$WORK/frame.png" --save "$WORK/shot.png" --close
+  for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
+  if kill -0 $first 2>/dev/null; then echo "the close command did not end the game"; kill $first; exit 1; fi
+  if ! wait $first; then echo "the game did not end with 0"; cat "$WORK/first.out"; exit 1; fi
+  echo "smoke: window shown, second copy refused, closed by the close command"
+'
