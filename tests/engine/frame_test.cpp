@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstring>
 #include <functional>
@@ -486,15 +485,10 @@ TEST_F(GraphicsFrameTest, TheFrameNamedByTheDumpVariableIsWrittenAsPng) {
   }
   unsetenv("ZOV_DUMP_FRAME");
   ASSERT_TRUE(std::filesystem::exists(file));
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, file.c_str()));
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  EXPECT_EQ(image.width, 800u);
-  EXPECT_EQ((std::vector<uint8_t>{rgb[0], rgb[1], rgb[2]}), (std::vector<uint8_t>{0, 0, 255}))
+  testing_support::RgbPicture frame = testing_support::ReadPngRgb(file);
+  EXPECT_EQ(frame.width, 800);
+  ASSERT_EQ(frame.height, 600);
+  EXPECT_EQ(frame.At(0, 0), (std::vector<uint8_t>{0, 0, 255}))
       << "the third frame shown is the blue one";
 }
 

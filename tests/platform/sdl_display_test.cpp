@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/SdlDisplay.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -40,17 +40,11 @@ TEST(SdlDisplay, OpensAWindowShowsAFrameAndSwitchesToFullScreen) {
   display.Flip(frame.data(), 1600, 800, 600);
   unsetenv("ZOV_DUMP_FRAME");
 
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&image, dump.c_str()));
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  EXPECT_EQ(image.width, 800u);
-  EXPECT_EQ(image.height, 600u);
-  EXPECT_EQ((std::vector<uint8_t>{rgb[0], rgb[1], rgb[2]}), (std::vector<uint8_t>{0, 255, 0}));
-  EXPECT_EQ((std::vector<uint8_t>{rgb[3], rgb[4], rgb[5]}), (std::vector<uint8_t>{255, 0, 0}));
+  testing_support::RgbPicture shown = testing_support::ReadPngRgb(dump);
+  EXPECT_EQ(shown.width, 800);
+  ASSERT_EQ(shown.height, 600);
+  EXPECT_EQ(shown.At(0, 0), (std::vector<uint8_t>{0, 255, 0}));
+  EXPECT_EQ(shown.At(1, 0), (std::vector<uint8_t>{255, 0, 0}));
 
   EXPECT_EQ(display.SurfacesLost(), 0);
   display.MarkLost(false);

@@ -4,16 +4,9 @@
 #   no_display.sh <game binary>
 set -euo pipefail
 game=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/run"
-chmod 700 "$work/run"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
-# The system's X11, D-Bus and GL libraries keep memory until exit, some of them
-# in modules SDL unloads first; the unit tests check the game's own memory.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export ZOV_NO_MESSAGEBOX=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+source "$(dirname "$(readlink -f "$0")")/environment.sh"
 unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
 status=0
 timeout 20 "$game" >"$work/out" 2>&1 || status=$?
 cat "$work/out"

@@ -6,15 +6,7 @@
 set -euo pipefail
 game=$(readlink -f "$1")
 check=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/run"
-chmod 700 "$work/run"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
-# The system's X11, D-Bus and GL libraries keep memory until exit, some of them
-# in modules SDL unloads first; the unit tests check the game's own memory.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export ZOV_NO_MESSAGEBOX=1 SDL_AUDIODRIVER=dummy
+source "$(dirname "$(readlink -f "$0")")/environment.sh"
 export GAME="$game" CHECK="$check" WORK="$work"
 
 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '

@@ -160,4 +160,31 @@ inline void WriteGlyphSheet(const std::filesystem::path& path, int width, int he
   WriteBytes(path, EncodeRgbaPng(width, height, rgba));
 }
 
+// A PNG file's pixels as 8-bit RGB, row after row; 0 x 0 when it does not read.
+struct RgbPicture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  std::vector<uint8_t> At(int x, int y) const {
+    const uint8_t* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+inline RgbPicture ReadPngRgb(const std::filesystem::path& path) {
+  RgbPicture out;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return out;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgb = std::move(rgb);
+  }
+  png_image_free(&image);
+  return out;
+}
+
 }  // namespace testing_support
