@@ -74,15 +74,16 @@ void WriteAssets() {
   }
   WriteBytes(g_images / "villagers.png", EncodeRgbaPng(320, 260, sheet));
 
-  // The UI font sheet: glyphs with antialiased-looking alpha.
-  std::vector<uint8_t> font = SolidRgba(1024, 64, 255, 255, 255, 0);
+  // The UI font sheet at its real size: glyphs with antialiased-looking alpha.
+  const int fw = 727, fh = 40;
+  std::vector<uint8_t> font = SolidRgba(fw, fh, 255, 255, 255, 0);
   for (const Glyph* g = kArialBoldGlyphs; g->code; ++g)
     for (int y = g->top; y < g->bottom; ++y)
       for (int x = g->left; x < g->right; ++x) {
         int v = (x * 37 + y * 11) % 10;
-        font[(size_t(y) * 1024 + x) * 4 + 3] = uint8_t(v < 4 ? 255 : v < 6 ? 128 : 0);
+        font[(size_t(y) * fw + x) * 4 + 3] = uint8_t(v < 4 ? 255 : v < 6 ? 128 : 0);
       }
-  WriteBytes(g_images / "zovarialbold.png", EncodeRgbaPng(1024, 64, font));
+  WriteBytes(g_images / "zovarialbold.png", EncodeRgbaPng(fw, fh, font));
 }
 
 void BM_IslandViewFrame(benchmark::State& state) {
