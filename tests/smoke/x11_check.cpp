@@ -21,6 +21,14 @@
 
 namespace {
 
+// Windows come and go while the tree is walked (the game's toolkit makes short-
+// lived ones of its own): an error about a window that just vanished is no failure.
+int IgnoreVanishedWindows(Display*, XErrorEvent* error) {
+  if (error->error_code != BadWindow && error->error_code != BadMatch && error->error_code != BadDrawable)
+    std::fprintf(stderr, "x11_check: X error %d\n", error->error_code);
+  return 0;
+}
+
 std::string WindowTitle(Display* display, Window window) {
   Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
   Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x11_check: no X display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreVanishedWindows);
   Window window = 0;
   auto start = std::chrono::steady_clock::now();
   while (!(window = FindShown(display, DefaultRootWindow(display), title))) {
