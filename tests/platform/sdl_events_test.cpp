@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/platform/sdl/SdlDisplay.h"
+#include "engine/platform/sdl/SdlEvents.h"
 #include "engine/platform/sdl/SdlTranslate.h"
 
 namespace {
@@ -159,6 +162,27 @@ TEST(SdlTranslate, MovesAndReleasesOutsideThePictureAreDropped) {
   EXPECT_EQ(Translate(Button(SDL_MOUSEBUTTONUP, 5, 6)), "release@5,6-");
   EXPECT_EQ(Translate(Button(SDL_MOUSEBUTTONUP, 900, 6)), "");
   EXPECT_EQ(Translate(Button(SDL_MOUSEBUTTONDOWN, 5, 6, SDL_BUTTON_RIGHT)), "") << "the left button only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlEvents, QuitSignalsArriveAsTheQuitMessage) {
+  platform::sdl::SdlDisplay display;
+  platform::sdl::SdlPointer pointer;
+  platform::sdl::SdlEvents events(display, pointer);
+  platform::sdl::SdlEvents::InstallSignalHandlers();
+  for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    std::raise(sig);
+    WindowMessage m;
+    ASSERT_TRUE(events.Poll(m)) << sig;
+    EXPECT_EQ(m.kind, Msg::Quit) << sig;
+    EXPECT_FALSE(events.Poll(m));
+  }
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 }  // namespace
