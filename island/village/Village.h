@@ -1,0 +1,225 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "game/VillageLink.h"
+#include "island/village/Villager.h"
+
+class Game;
+class Graphics;
+class Log;
+class TextManager;
+class WalkGrid;
+
+// The one owner of all villagers: 256 roster slots, the order they are drawn
+// in and the links to the services their behaviour uses. Every villager
+// behaviour is an operation on a slot index 0 to 255; -1 means no villager,
+// and every operation given an index outside 0 to 255 does nothing (or
+// answers "none").
+class Village : public VillageLink {
+ public:
+  static constexpr int kSlots = kVillagerSlots;
+
+  // The singleton, built on first use from the services that exist then.
+  static Village* Instance();
+  static void Destroy();
+
+  Village();
+  ~Village() override;
+  Village(const Village&) = delete;
+  Village& operator=(const Village&) = delete;
+
+  // ---- Records --------------------------------------------------------------
+
+  // The slot's record, or null for an index outside the roster.
+  Villager* Get(int villager);
+  const Villager* Get(int villager) const;
+
+  // ---- Creation -------------------------------------------------------------
+
+  // Fills the lowest free slot and returns its index (-1 when all 256 are in
+  // use). family -1 draws a new family; skill names the one skill that gets
+  // skillValue (another value gives none); sex 0 and age -1 are drawn; x or y
+  // 0 places the villager at random on that axis; founderLooks takes the looks
+  // from the founders' tables. Parents count only when both names are given.
+  int CreateVillagerEx(int32_t family, int32_t skill, int32_t skillValue, int32_t sex, int32_t age,
+                       const char* fatherName, const char* motherName, int32_t fatherBody, int32_t fatherHead,
+                       int32_t motherBody, int32_t motherHead, int32_t x, int32_t y, bool founderLooks);
+  // A newcomer without parents, at a random spot in the village.
+  int CreateVillager(int32_t family, int32_t skill, int32_t skillValue, int32_t sex, int32_t age);
+  // A weaned baby, at a random spot in the village.
+  int CreateBaby(int32_t family, int32_t skill, int32_t skillValue, int32_t sex, int32_t age,
+                 const char* fatherName, const char* motherName, int32_t fatherBody, int32_t fatherHead,
+                 int32_t motherBody, int32_t motherHead);
+  // A twin or triplet of a baby just created: its double with the next first
+  // name. -1 when the roster is full or the baby's slot is not in use.
+  int CreateSibling(int baby);
+
+  // Erects the villager's Elder Totem 10 pixels below it; returns the
+  // totem's index (-1 when none could be made).
+  int MakeElderTotem(int villager);
+  // Erects the totems that are due: masters of three skills at 88 or more.
+  void RaiseElderTotems();
+
+  // ---- Skills, likes and dislikes -----------------------------------------
+
+  // Adds delta to the skill and keeps it within 0 to 100; another skill
+  // value changes nothing.
+  void AddSkill(int villager, int32_t skill, int32_t delta);
+  bool Likes(int villager, int32_t interest) const;
+  bool Dislikes(int villager, int32_t interest) const;
+  // The highest skill value, examined as parenting, building, healing,
+  // farming, research (a later one wins only when greater); outSkill gets its
+  // Skill, or 0 when the value is 0.
+  int GetBestSkill(int villager, int32_t* outSkill = nullptr) const;
+  int GetSkillSum(int villager) const;
+
+  // ---- Names and texts --------------------------------------------------------
+
+  // The first name of the list of a sex (2 female, anything else male) at an
+  // index counted from 0; empty outside 0 to 124.
+  static std::string FirstName(int32_t sex, int32_t index);
+  // Writes the villager's first name; an empty text for a bad index.
+  void GetFirstName(int villager, char* out, size_t capacity) const;
+  // The villager's likes (or dislikes) as the detail screen lists them.
+  void FormatLikes(int villager, char* out, size_t capacity) const;
+  void FormatDislikes(int villager, char* out, size_t capacity) const;
+  // The entries of a comma list named by the ids, in id order of the entries,
+  // each with the blank its list gives it, joined by commas. -1 entries and
+  // ids beyond the list are skipped.
+  static std::string FormatInterests(const int32_t (&ids)[kInterestSlots], const char* list);
+
+  // ---- The action queue and the update ----------------------------------------
+
+  // mode 0 appends into the first free entry of 0 to 48 (none free: dropped),
+  // mode 2 inserts in front of the running action, mode 1 does nothing. The
+  // action is not started.
+  void PushAction(int villager, int32_t type, int32_t x, int32_t y, uint32_t seconds, int32_t mode,
+                  int32_t param);
+  // Runs the start of the front action (an empty queue starts Idle).
+  void StartAction(int villager);
+  // Ends the front action and starts the next.
+  void PopAction(int villager);
+  // Empties the queue; a nursing mother keeps the baby in her arms.
+  void ClearActions(int villager) override;
+  // The per-frame update of every villager.
+  void Update();
+  // With that chance in percent, turns the head to a column that fits the facing.
+  void LookAround(int villager, int percent);
+
+  // ---- Picking and dragging -------------------------------------------------
+
+  // Clears the selection, then marks and returns the topmost villager (in
+  // draw order) whose sprite box holds the screen point; -1 if none. The
+  // game's selected villager is left to the caller.
+  int PickVillagerAt(int screenX, int screenY);
+  // The lowest-index living villager other than excluded whose drop box holds the point.
+  int PickDropTargetAt(int screenX, int screenY, int excluded) const;
+  // A villager other than this one, in a Pose, whose drop box holds the point.
+  int FindPosingPartnerAt(int villager, int screenX, int screenY) const;
+  // Lifts the villager; false (and nothing changes) for a free slot or a corpse.
+  bool BeginDrag(int villager);
+  void MoveDraggedTo(int villager, int screenX, int screenY);
+  void EndDrag(int villager);
+  // No villager selected. A villager the player is carrying stays carried.
+  void ClearSelection();
+
+  // ---- Roster queries ----------------------------------------------------------
+
+  int PickRandomVillager(bool adultsOnly) const;
+  int PickRandomVillagerOfSex(bool adultsOnly, int32_t sex) const;
+  int PickRandomVillagerOfSexAged(int32_t minAge, int32_t sex) const;
+  int PickRandomChild() const;
+  int FindFirstCorpse() const;
+  void SelectVillager(int villager);
+  // Into the first free status slot; dropped when all ten are taken.
+  void PostStatusMessage(int32_t textId);
+  void SortDrawOrder();
+
+  // ---- Persistence ------------------------------------------------------------
+
+  // Packs the villagers in use, in slot order, into the tribe's villager block.
+  bool SaveVillagers();
+  // Rebuilds the roster from the tribe's villager block.
+  bool LoadVillagers();
+  // Gives every villager a fresh plan after a load (queues are not saved).
+  void ReplanAfterLoad();
+
+  // ---- What the game asks ------------------------------------------------------
+
+  VillagerFacts GetVillagerFacts(int villager) const override;
+  void EatAtFeast(int villager) override;
+
+  // ---- Filled in by the behaviour code -------------------------------------
+  // The idle decision, skill practice and work results.
+  void Think(int villager);
+  bool PractiseSkill(int villager, int32_t skill);
+  void ResolveWork(int villager, int32_t target);
+
+  // Start and per-frame handlers of the action types.
+  void StartIdle(int villager);
+  void StartPose(int villager);
+  void TickPose(int villager);
+  void TickWave(int villager);
+  void StartCrouch(int villager);
+  void TickCrouch(int villager);
+  void StartWorkAnim(int villager);
+  void TickWorkAnim(int villager);
+  void StartHidden(int villager);
+  void StartWander(int villager);
+  void TickWander(int villager);
+  void StartWalkTo(int villager);
+  void TickWalkTo(int villager);
+  void StartSwim(int villager);
+  void TickSwim(int villager);
+  void StartFidget(int villager);
+  void TickFidget(int villager);
+  void StartClimb(int villager);
+  void TickClimb(int villager);
+  void StartDive(int villager);
+  void TickDive(int villager);
+  void StartJump(int villager);
+  void TickJump(int villager);
+  void StartInteraction(int villager);
+  void TickInteraction(int villager);
+  void StartHealVillagerBelow(int villager);
+
+  // A villager's one-shot sound at its position, and the end of its sounds.
+  void PlayVillagerSound(int villager, int32_t sound);
+  void StopVillagerSounds(int villager);
+
+  // ---- Fields ---------------------------------------------------------------------
+
+  uint32_t tick = 0;  // counts updates for the periodic draw-order sort
+  std::array<Villager, kSlots> villagers{};
+  std::array<int32_t, kSlots> drawOrder{};  // slot indices back to front
+  int32_t portraitHeadCell = 2;
+
+ private:
+  // The lowest free slot, or -1.
+  int FreeSlot() const;
+  // The parts of a new record that every creation sets the same way.
+  void StartRecord(Villager& v);
+  void BuryCorpse(int burier, int corpse);
+  void SetStatusText(Villager& v, const char* text);
+  void SetStatusText(Villager& v, int32_t textId);
+  // Clears a slot for reuse; its position stays.
+  void ResetSlot(Villager& v);
+  // A random spot in the village.
+  void RandomVillagePosition(Villager& v);
+  void RunInstant(int villager, VillagerAction& front);
+  void RunFrame(int villager);
+  void NudgeOffBlockedGround(int villager);
+  uint32_t Now() const;
+
+  Game* game_;
+  WalkGrid* walkGrid_;
+  Graphics* graphics_;
+  Log* log_;
+  TextManager* text_;
+  int64_t lastUpdateClock_ = -1;  // to notice the game clock going back
+
+  static Village* instance_;
+};

@@ -1,0 +1,351 @@
+// The action queue, the per-frame update and the burial of the dead.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "game/Game.h"
+#include "game/TextManager.h"
+#include "island/village/Village.h"
+
+namespace {
+
+constexpr int kNothingText = 212;
+constexpr int kDecomposingText = 211;
+constexpr int kEsteemedElderText = 495;
+constexpr uint32_t kStartedDeadline = 500;              // seconds above this are a started action's deadline
+constexpr int kLastAppendEntry = kActionQueueSize - 2;  // appending leaves the last entry free
+
+// The two epitaphs of each best skill; the first is chosen by a draw of 50 or more.
+struct EpitaphPair {
+  int32_t skill;
+  int first, second;
+};
+constexpr EpitaphPair kEpitaphs[] = {
+    {Skill::Farming, 484, 483},  {Skill::Parenting, 488, 487}, {Skill::Healing, 490, 489},
+    {Skill::Research, 486, 485}, {Skill::Building, 492, 491},
+};
+constexpr EpitaphPair kYoungEpitaph = {0, 494, 493};
+
+}  // namespace
+
+void Village::PushAction(int villager, int32_t type, int32_t x, int32_t y, uint32_t seconds, int32_t mode,
+                         int32_t param) {
+  Villager* v = Get(villager);
+  if (v == nullptr || mode == PushMode::Ignore) return;
+  const VillagerAction entry{type, x, y, seconds, 0, param};
+  VillagerAction* queue = v->actions;
+  if (mode == PushMode::InFront) {
+    // The interrupted action gets one more second when it runs again.
+    if (queue[0].seconds != 0 && queue[0].seconds > kStartedDeadline) queue[0].seconds = 1;
+    std::copy_backward(queue, queue + kActionQueueSize - 1, queue + kActionQueueSize);
+    queue[0] = entry;
+    return;
+  }
+  for (int i = 0; i <= kLastAppendEntry; ++i) {
+    if (queue[i].type == ActionType::Idle) {
+      queue[i] = entry;
+      return;
+    }
+  }
+}
+
+void Village::StartAction(int villager) {
+  Villager* v = Get(villager);
+  if (v == nullptr) return;
+  switch (v->actions[0].type) {
+    case ActionType::Idle:
+      StartIdle(villager);
+      break;
+    case ActionType::Wander:
+      StartWander(villager);
+      break;
+    case ActionType::Pose:
+    case ActionType::Wave:
+      StartPose(villager);
+      break;
+    case ActionType::WalkTo:
+      StartWalkTo(villager);
+      break;
+    case ActionType::Swim:
+      StartSwim(villager);
+      break;
+    case ActionType::Fidget:
+      StartFidget(villager);
+      break;
+    case ActionType::WorkAnim:
+      StartWorkAnim(villager);
+      break;
+    case ActionType::Climb:
+      StartClimb(villager);
+      break;
+    case ActionType::Dive:
+      StartDive(villager);
+      break;
+    case ActionType::Jump:
+      StartJump(villager);
+      break;
+    case ActionType::Crouch:
+      StartCrouch(villager);
+      break;
+    case ActionType::InteractWithVillager:
+      StartInteraction(villager);
+      break;
+    case ActionType::Hidden:
+      StartHidden(villager);
+      break;
+    case ActionType::HealVillagerBelow:
+      StartHealVillagerBelow(villager);
+      break;
+    default:
+      break;  // instant actions and the rest start nothing
+  }
+}
+
+void Village::PopAction(int villager) {
+  Villager* v = Get(villager);
+  if (v == nullptr) return;
+  v->animState = AnimState::Normal;
+  VillagerAction* queue = v->actions;
+  std::copy(queue + 1, queue + kActionQueueSize, queue);
+  VillagerAction& last = queue[kActionQueueSize - 1];
+  last.type = last.x = last.y = last.counter = 0;
+  last.seconds = 0;
+  StartAction(villager);
+}
+
+void Village::ClearActions(int villager) {
+  Villager* v = Get(villager);
+  if (v == nullptr) return;
+  std::fill(std::begin(v->actions), std::end(v->actions), VillagerAction{});
+  v->animState = AnimState::Normal;
+  if (!v->IsNursing()) v->heldItem = HeldItem::Nothing;
+}
+
+void Village::LookAround(int villager, int percent) {
+  Villager* v = Get(villager);
+  if (v == nullptr || Random(100) >= percent) return;
+  switch (v->facing) {
+    case Facing::UpRight:
+      v->headCell = Random(4);
+      if (v->headCell == 2) v->headCell = 1;
+      break;
+    case Facing::DownRight:
+    case Facing::DownLeft:
+      v->headCell = Random(7);
+      break;
+    case Facing::UpLeft:
+      v->headCell = Random(4);
+      if (v->headCell == 1) v->headCell = 2;
+      break;
+    default:
+      break;
+  }
+}
+
+void Village::Update() {
+  if (++tick > 10) {
+    tick = 0;
+    SortDrawOrder();
+  }
+  const int64_t clock = App::ElapsedSeconds();
+  if (lastUpdateClock_ > clock) {
+    // The clock went back (its epoch moved): every started deadline now lies
+    // far ahead, so the villagers would stand frozen. They plan anew.
+    log_->Printf("The game clock went back from %lld to %lld: the villagers plan anew.",
+                 static_cast<long long>(lastUpdateClock_), static_cast<long long>(clock));
+    ReplanAfterLoad();
+  }
+  lastUpdateClock_ = clock;
+  const uint32_t now = static_cast<uint32_t>(clock);
+  const bool paused = IsPaused(game_->record.gameSpeed);
+
+  for (int i = 0; i < kSlots; ++i) {
+    Villager& v = villagers[i];
+    if (v.inUse != 1) continue;
+    if (v.isTotem != 0) {
+      SetStatusText(v, " ");
+      ClearActions(i);
+      continue;
+    }
+    if (v.health <= 0) {
+      // The dead lie in the burial ground, each in a spot of its own.
+      v.x = ((v.firstNameIndex % 8) * 10 + 271) * 3;
+      v.y = ((v.familyIndex % 8) * 10 + 201) * 3;
+      SetStatusText(v, kDecomposingText);
+      ClearActions(i);
+      continue;
+    }
+    if (v.dragged == 1 && v.animState != AnimState::FacingAway && !paused) {
+      // Carried by the player: it dangles, turning its head and now and then its body.
+      LookAround(i, 4);
+      if (Random(1000) < 20) {
+        if (Random(100) < 30) {
+          v.facing = Random(4);
+        } else {
+          v.frame = Random(7);
+        }
+      }
+      continue;
+    }
+    const VillagerAction& front = v.actions[0];
+    if (front.seconds != 0 && front.seconds < now) {
+      PopAction(i);
+      if (v.actions[0].type == ActionType::Idle) SetStatusText(v, kNothingText);
+      continue;
+    }
+    RunFrame(i);
+  }
+}
+
+void Village::RunFrame(int villager) {
+  Villager& v = villagers[villager];
+  VillagerAction& front = v.actions[0];
+  switch (front.type) {
+    case ActionType::Idle: {
+      // An idle villager decides at most once a game-clock second.
+      const uint32_t now = Now();
+      if (v.nextThinkTime != 0 && v.nextThinkTime <= now) {
+        v.nextThinkTime = 0;
+        Think(villager);
+      }
+      if (v.nextThinkTime == 0 && v.actions[0].type == ActionType::Idle) {
+        v.frame = 2;
+        v.nextThinkTime = now + 1;
+      }
+      break;
+    }
+    case ActionType::Wander:
+      TickWander(villager);
+      break;
+    case ActionType::Pose:
+      TickPose(villager);
+      break;
+    case ActionType::WalkTo:
+      TickWalkTo(villager);
+      break;
+    case ActionType::Swim:
+      TickSwim(villager);
+      break;
+    case ActionType::Fidget:
+      TickFidget(villager);
+      break;
+    case ActionType::WorkAnim:
+      TickWorkAnim(villager);
+      break;
+    case ActionType::Climb:
+      TickClimb(villager);
+      break;
+    case ActionType::Dive:
+      TickDive(villager);
+      break;
+    case ActionType::Jump:
+      TickJump(villager);
+      break;
+    case ActionType::Crouch:
+      TickCrouch(villager);
+      break;
+    case ActionType::InteractWithVillager:
+      TickInteraction(villager);
+      break;
+    case ActionType::Wave:
+      TickWave(villager);
+      break;
+    default:
+      if (IsInstantAction(front.type)) RunInstant(villager, front);
+      break;  // Hidden, Noop, HealVillagerBelow and unknown types do nothing each frame
+  }
+}
+
+void Village::RunInstant(int villager, VillagerAction& front) {
+  Villager& v = villagers[villager];
+  const int32_t param = front.param;
+  switch (front.type) {
+    // Practice and work may replace the whole queue (a failed practice starts
+    // a new little scene). The entry is marked done before the call, so a new
+    // script's first step is never taken for this one and skipped.
+    case ActionType::PractiseSkill:
+      front.seconds = 1;
+      PractiseSkill(villager, param);
+      return;
+    case ActionType::ResolveWork:
+      front.seconds = 1;
+      ResolveWork(villager, param);
+      return;
+    case ActionType::BuryCorpse:
+      BuryCorpse(villager, param);
+      return;
+    case ActionType::SetHeldItem:
+      v.heldItem = param;
+      break;
+    case ActionType::DropHeldItem:
+      v.heldItem = HeldItem::Nothing;
+      break;
+    case ActionType::SetFacingAndPose:
+      v.facing = front.x;
+      v.headCell = front.y;
+      break;
+    case ActionType::PlaySound:
+      PlayVillagerSound(villager, param);
+      break;
+    case ActionType::StopSound:
+      StopVillagerSounds(villager);
+      break;
+    case ActionType::HintIfSelected:
+      if (v.selected != 0) PostStatusMessage(param);
+      break;
+    default:
+      break;  // Skip
+  }
+  front.seconds = 1;
+}
+
+void Village::BuryCorpse(int burier, int corpse) {
+  Villager& digger = villagers[burier];
+  Villager* body = Get(corpse);
+  log_->Printf("%s is attempting to bury %s. Corpse exists is %i, corpse idx is %i and corpse health is %i.",
+               digger.name, body ? body->name : "", body ? body->inUse : 0, corpse, body ? body->health : 0);
+  if (body == nullptr || body->inUse == 0 || body->health > 0) {
+    ClearActions(burier);
+    return;
+  }
+  if (body->selected != 0) ClearSelection();
+  body->inUse = 0;
+
+  GraveRecord* grave = nullptr;
+  for (GraveRecord& g : game_->record.graves) {
+    if (g.deathAge == 0) {
+      grave = &g;
+      break;
+    }
+  }
+  if (grave != nullptr) {
+    int32_t bestSkill = 0;
+    const int bestValue = GetBestSkill(corpse, &bestSkill);
+    // A grave of age 0 would read as free and be given away again.
+    grave->deathAge = std::max(body->age, 1);
+    grave->bestSkill = bestSkill;
+    grave->bestSkillValue = bestValue;
+    CopyText(grave->name, body->name);
+    int epitaph;
+    if (body->age >= kParentAge && body->hasTotem != 0) {
+      epitaph = kEsteemedElderText;
+    } else {
+      EpitaphPair pair = kYoungEpitaph;
+      if (body->age >= kParentAge) {
+        // With no skill at all the search never left its first skill, parenting.
+        const int32_t skill = bestSkill == 0 ? int32_t{Skill::Parenting} : bestSkill;
+        pair = *std::find_if(std::begin(kEpitaphs), std::end(kEpitaphs),
+                             [skill](const EpitaphPair& p) { return p.skill == skill; });
+      }
+      epitaph = Random(100) >= 50 ? pair.first : pair.second;
+    }
+    CopyText(grave->epitaph, text_->GetString(epitaph));
+  } else {
+    log_->Printf("Every grave is taken: %s is buried without one.", body->name);
+  }
+  // The slot is free; nothing of the dead (a carried or selected flag) stays in it.
+  ResetSlot(*body);
+  digger.actions[0].seconds = 1;
+}

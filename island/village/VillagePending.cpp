@@ -1,0 +1,41 @@
+// Behaviour that the roster and the action queue call but that lives with
+// the movement code, the idle decisions, skill practice, the work results,
+// the activity scripts and the positional sounds. Until those are written the
+// calls below leave the villager as it is: walks and the other motions stand
+// still, an idle villager decides nothing, practice succeeds without growth
+// and a unit of work changes nothing.
+#include "island/village/Village.h"
+
+void Village::Think(int) {}
+
+bool Village::PractiseSkill(int villager, int32_t skill) {
+  const Villager* v = Get(villager);
+  return v != nullptr && SkillField(*v, skill) != nullptr;
+}
+
+void Village::ResolveWork(int, int32_t) {}
+
+void Village::EatAtFeast(int) {}
+
+void Village::StartWander(int) {}
+void Village::TickWander(int) {}
+void Village::StartWalkTo(int) {}
+void Village::TickWalkTo(int) {}
+void Village::StartSwim(int) {}
+void Village::TickSwim(int) {}
+void Village::StartFidget(int) {}
+void Village::TickFidget(int) {}
+void Village::StartClimb(int) {}
+void Village::TickClimb(int) {}
+void Village::StartDive(int) {}
+void Village::TickDive(int) {}
+void Village::StartJump(int) {}
+void Village::TickJump(int) {}
+void Village::StartInteraction(int) {}
+void Village::TickInteraction(int) {}
+void Village::StartHealVillagerBelow(int) {}
+
+// Sounds 81 and 88 play at half volume, every other one at full volume, as a
+// one-shot emitter at the villager's position.
+void Village::PlayVillagerSound(int, int32_t) {}
+void Village::StopVillagerSounds(int) {}
