@@ -36,7 +36,8 @@ int ScriptedRandom::Next(int n) {
   if (script_.empty()) {
     if (anythingAfter_) return SeededDraw(this, n);
     ADD_FAILURE() << "draw " << asked_.size() << " was Random(" << n << "), but the script has run out";
-    return 0;
+    // Varying answers, so that a loop drawing until it finds something new ends.
+    return static_cast<int>(asked_.size() % static_cast<size_t>(n));
   }
   Draw draw = script_.front();
   script_.pop_front();
@@ -44,7 +45,7 @@ int ScriptedRandom::Next(int n) {
     ADD_FAILURE() << "draw " << asked_.size() << " was Random(" << n << "), the script expects Random("
                   << draw.n << ")";
   }
-  return draw.value < n ? draw.value : 0;
+  return draw.value < n ? draw.value : static_cast<int>(asked_.size() % static_cast<size_t>(n));
 }
 
 RecordingRandom::RecordingRandom() { SetRandomSource(this); }
