@@ -153,9 +153,31 @@ void Village::ResetSlot(Villager& v) {
 
 // A slot taken by a creation starts from a clean record, so nothing of an
 // earlier occupant (a totem flag, a status text, a decision time) carries over.
-void Village::StartRecord(Villager& v) {
-  v = Villager{};
-  v.inUse = 1;
+int Village::TakeSlot(const char* refused) {
+  const int index = FreeSlot();
+  if (index < 0) {
+    log_->Printf("No free villager slot: %s.", refused);
+    return -1;
+  }
+  villagers[index] = Villager{};
+  villagers[index].inUse = 1;
+  return index;
+}
+
+// The first moments of a double (a sibling, a totem): a short pose, a random
+// facing, empty hands, its own ageing clock and the age of the original.
+void Village::FinishDouble(int index, const Villager& original, int32_t health) {
+  Villager& v = villagers[index];
+  v.frame = 0;
+  ClearActions(index);
+  PushAction(index, ActionType::Pose, 0, 0, 2, PushMode::Append, Random(100) < 51 ? 0 : 2);
+  v.facing = Random(4);
+  v.headCell = v.facing;
+  v.heldItem = HeldItem::Nothing;
+  v.ageClock = Now();
+  v.health = health;
+  v.age = original.age;
+  v.processedAge = original.age;
 }
 
 void Village::RandomVillagePosition(Villager& v) {
@@ -171,14 +193,9 @@ int Village::CreateVillagerEx(int32_t family, int32_t skill, int32_t skillValue,
                               const char* fatherName, const char* motherName, int32_t fatherBody,
                               int32_t fatherHead, int32_t motherBody, int32_t motherHead, int32_t x,
                               int32_t y, bool founderLooks) {
-  const int index = FreeSlot();
-  if (index < 0) {
-    log_->Printf("No free villager slot: nobody new joins the village.");
-    return -1;
-  }
+  const int index = TakeSlot("nobody new joins the village");
+  if (index < 0) return -1;
   Villager& v = villagers[index];
-  StartRecord(v);
-  ClearActions(index);
 
   // A villager placed on purpose first stands a while where it was put.
   if (x != 0) {
@@ -282,13 +299,9 @@ int Village::CreateBaby(int32_t family, int32_t skill, int32_t skillValue, int32
 int Village::CreateSibling(int baby) {
   const Villager* first = Get(baby);
   if (first == nullptr || first->inUse == 0) return -1;
-  const int index = FreeSlot();
-  if (index < 0) {
-    log_->Printf("No free villager slot: a twin is not born.");
-    return -1;
-  }
+  const int index = TakeSlot("a twin is not born");
+  if (index < 0) return -1;
   Villager& v = villagers[index];
-  StartRecord(v);
   RandomVillagePosition(v);
   v.vx = v.vy = 125;
   CopyKin(v, *first);
@@ -298,16 +311,7 @@ int Village::CreateSibling(int baby) {
   if (v.firstNameIndex > kFirstNameCount) v.firstNameIndex = Random(kFirstNameCount) + 1;
   CopyText(v.name, FirstName(v.sex, v.firstNameIndex).c_str());
 
-  v.frame = 0;
-  ClearActions(index);
-  PushAction(index, ActionType::Pose, 0, 0, 2, PushMode::Append, Random(100) < 51 ? 0 : 2);
-  v.facing = Random(4);
-  v.headCell = v.facing;
-  v.heldItem = HeldItem::Nothing;
-  v.ageClock = Now();
-  v.health = kNewHealth;
-  v.age = first->age;
-  v.processedAge = first->age;
+  FinishDouble(index, *first, kNewHealth);
   return index;
 }
 
@@ -315,11 +319,8 @@ int Village::MakeElderTotem(int villager) {
   const Villager* honoured = Get(villager);
   if (honoured == nullptr || honoured->inUse == 0 || honoured->isTotem != 0 || honoured->hasTotem != 0)
     return -1;
-  const int index = FreeSlot();
-  if (index < 0) {
-    log_->Printf("No free villager slot: the Elder Totem of %s is not raised.", honoured->name);
-    return -1;
-  }
+  const int index = TakeSlot("an Elder Totem is not raised");
+  if (index < 0) return -1;
 
   GameRecord& record = game_->record;
   ProjectState& puzzle = record.projects[WorkTarget::ElderTotemPuzzle];
@@ -333,7 +334,6 @@ int Village::MakeElderTotem(int villager) {
   }
 
   Villager& v = villagers[index];
-  StartRecord(v);
   v.x = honoured->x;
   v.y = honoured->y + 10;
   v.totemX = v.x;
@@ -343,17 +343,8 @@ int Village::MakeElderTotem(int villager) {
   v.firstNameIndex = honoured->firstNameIndex;
   std::memcpy(v.name, honoured->name, sizeof v.name);
 
-  v.frame = 0;
-  ClearActions(index);
-  PushAction(index, ActionType::Pose, 0, 0, 2, PushMode::Append, Random(100) < 51 ? 0 : 2);
-  v.facing = Random(4);
-  v.headCell = v.facing;
-  v.heldItem = HeldItem::Nothing;
-  v.ageClock = Now();
-  v.health = 0;
+  FinishDouble(index, *honoured, 0);
   v.isTotem = 1;
-  v.age = honoured->age;
-  v.processedAge = honoured->age;
 
   villagers[villager].hasTotem = 1;
   return index;

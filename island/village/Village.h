@@ -200,8 +200,10 @@ class Village : public VillageLink {
  private:
   // The lowest free slot, or -1.
   int FreeSlot() const;
-  // The parts of a new record that every creation sets the same way.
-  void StartRecord(Villager& v);
+  // The lowest free slot as a clean record in use; -1 (logged with what is
+  // refused) when the roster is full.
+  int TakeSlot(const char* refused);
+  void FinishDouble(int index, const Villager& original, int32_t health);
   void BuryCorpse(int burier, int corpse);
   void SetStatusText(Villager& v, const char* text);
   void SetStatusText(Villager& v, int32_t textId);
