@@ -198,22 +198,18 @@ int Village::CreateVillagerEx(int32_t family, int32_t skill, int32_t skillValue,
   Villager& v = villagers[index];
 
   // A villager placed on purpose first stands a while where it was put.
-  if (x != 0) {
-    v.x = x;
+  auto place = [&](int32_t& axis, int32_t given, int draws, int offset) {
+    if (given == 0) {
+      axis = (Random(draws) + offset) * 3;
+      return;
+    }
+    axis = given;
     PushAction(index, ActionType::Pose, 0, 0, 1, PushMode::Append, 0);
     PushAction(index, ActionType::Pose, 0, 0, 4, PushMode::Append, 0);
     SetStatusText(v, kNothingText);
-  } else {
-    v.x = (Random(78) + 265) * 3;
-  }
-  if (y != 0) {
-    v.y = y;
-    PushAction(index, ActionType::Pose, 0, 0, 1, PushMode::Append, 0);
-    PushAction(index, ActionType::Pose, 0, 0, 4, PushMode::Append, 0);
-    SetStatusText(v, kNothingText);
-  } else {
-    v.y = (Random(66) + 209) * 3;
-  }
+  };
+  place(v.x, x, 78, 265);
+  place(v.y, y, 66, 209);
   v.vx = v.vy = 125;
   v.subX = v.subY = 0;
 
