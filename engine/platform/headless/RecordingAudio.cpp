@@ -242,4 +242,25 @@ int RecordingAudio::PlayingChannels() const {
   return n;
 }
 
+std::vector<RecordingAudio::SamplePlay> RecordingAudio::PlayingSamples() const {
+  std::vector<SamplePlay> plays;
+  for (const ChannelInfo& c : channels_) {
+    if (!c.playing) continue;
+    auto it = samples_.find(c.sample);
+    plays.push_back(SamplePlay{it != samples_.end() ? it->second.path : std::string(), c.volume, c.mode});
+  }
+  return plays;
+}
+
+std::string RecordingAudio::PlayingMusicPath() const {
+  for (const auto& [id, m] : music_)
+    if (m.playing) return m.path;
+  return std::string();
+}
+
+void RecordingAudio::FinishMusic() {
+  for (auto& [id, m] : music_) m.playing = false;
+  musicStream_ = 0;
+}
+
 }  // namespace platform::headless

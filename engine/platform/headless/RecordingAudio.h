@@ -59,6 +59,18 @@ class RecordingAudio : public AudioDevice {
   int StreamMode(Stream stream) const;
   // How many sample channels play.
   int PlayingChannels() const;
+  // The sample channels that play, in channel order: the file, the volume and
+  // the mode each was given.
+  struct SamplePlay {
+    std::string path;
+    int volume = -1;
+    int mode = 0;
+  };
+  std::vector<SamplePlay> PlayingSamples() const;
+  // The file of the music that plays; empty when none does.
+  std::string PlayingMusicPath() const;
+  // The music that plays has played to its end.
+  void FinishMusic();
 
   bool failInit = false;
   bool initialised = false;
