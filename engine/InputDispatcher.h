@@ -16,6 +16,9 @@
 class InputDispatcher {
  public:
   static InputDispatcher* Instance();
+  // The dispatcher when one exists, without making one: for handlers that die
+  // after the dispatcher may already be gone.
+  static InputDispatcher* IfExists() { return instance_; }
   // Deletes the dispatcher (its registrations, never the handlers); a second
   // call does nothing, and Instance() makes a fresh one afterwards.
   static void Destroy();
