@@ -34,7 +34,9 @@ struct ButtonImpl : PressableImpl {
     return g ? g->GetDefaultFont() : nullptr;
   }
   bool HasLabel() const { return wide ? label16.has_value() : label8.has_value(); }
-  int LabelWidth(const Font& f) const { return wide ? f.TextWidth(label16->c_str()) : f.TextWidth(label8->c_str()); }
+  int LabelWidth(const Font& f) const {
+    return wide ? f.TextWidth(label16->c_str()) : f.TextWidth(label8->c_str());
+  }
 
   // A button without a picture takes its label's box, grown by 2 pixels.
   void FitToLabel() {
@@ -61,7 +63,8 @@ StripImage* LoadStrip(const char* imageFile) { return imageFile ? new StripImage
 }  // namespace
 
 Button::Button(int id, const char* imageFile, int x, int y, Window* listener)
-    : Control(id), impl_(std::make_unique<ButtonImpl>(id, LoadStrip(imageFile), imageFile != nullptr, x, y, listener)) {
+    : Control(id),
+      impl_(std::make_unique<ButtonImpl>(id, LoadStrip(imageFile), imageFile != nullptr, x, y, listener)) {
   Move(x, y);
 }
 

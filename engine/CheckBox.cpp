@@ -56,8 +56,8 @@ struct CheckBoxImpl : PressableImpl {
   Color labelColour;
 };
 
-CheckBox::CheckBox(int id, StripImage* image, int x, int y, Window* listener, const char* label, Color labelColour,
-                   Font* font)
+CheckBox::CheckBox(int id, StripImage* image, int x, int y, Window* listener, const char* label,
+                   Color labelColour, Font* font)
     : Control(id), impl_(std::make_unique<CheckBoxImpl>(this, id, image, x, y, listener)) {
   if (label) impl_->label = label;
   impl_->labelColour = labelColour;

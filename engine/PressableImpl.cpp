@@ -52,7 +52,8 @@ int PressableImpl::FrameHeight() const {
 Rect PressableImpl::ScreenRect() const {
   Rect origin;
   if (listener) listener->GetRect(origin);
-  return Rect(rect.left + origin.left, rect.top + origin.top, rect.right + origin.left, rect.bottom + origin.top);
+  return Rect(rect.left + origin.left, rect.top + origin.top, rect.right + origin.left,
+              rect.bottom + origin.top);
 }
 
 void PressableImpl::PlayOnce(Sound* sound) {

@@ -40,7 +40,7 @@ class PressableImpl : public EventHandler {
   bool active = false;
   int state = Normal;
   bool armed = false;
-  StripImage* image;  // may be null
+  StripImage* image;            // may be null
   Sound* clickSound = nullptr;  // not owned
   Sound* hoverSound = nullptr;  // not owned
 

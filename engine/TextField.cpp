@@ -151,7 +151,7 @@ struct TextFieldImpl : EventHandler {
     int w = 0, x = 0;
     auto fit = [&] {
       w = Length() ? TextWidth(*f) : 0;
-      x = alignment == AlignCentre ? rect.left + (rect.Width() - w) / 2
+      x = alignment == AlignCentre  ? rect.left + (rect.Width() - w) / 2
           : alignment == AlignRight ? rect.right - w
                                     : rect.left;
     };
@@ -162,7 +162,8 @@ struct TextFieldImpl : EventHandler {
       fit();
     }
     int top = rect.top + o.y;
-    if (Length()) WithText([&](auto* t) {
+    if (Length())
+      WithText([&](auto* t) {
         if constexpr (sizeof(*t) == 1)
           g->DrawText(t, x + o.x, top, textColour, f);
         else
@@ -228,8 +229,8 @@ TextField::TextField(Window* listener, int x, int y, const WChar* text, TextAlig
   FitToText(x, y, 0, 0);
 }
 
-TextField::TextField(Window* listener, int id, int x, int y, const char* text, Font* font, TextAlignment alignment,
-                     bool editable)
+TextField::TextField(Window* listener, int id, int x, int y, const char* text, Font* font,
+                     TextAlignment alignment, bool editable)
     : Control(id) {
   Init(listener, id, editable, alignment, font);
   SetText(text);

@@ -35,23 +35,38 @@ struct PressCase {
 
 const PressCase kPressCases[] = {
     {"hover sound once per entry, moves never consumed",
-     {{MouseMove, true, false, 1}, {MouseMove, true, false, 1}, {MouseMove, false, false, 0},
+     {{MouseMove, true, false, 1},
+      {MouseMove, true, false, 1},
+      {MouseMove, false, false, 0},
       {MouseMove, true, false, 1}},
-     0, "hover hover"},
+     0,
+     "hover hover"},
     {"press inside, drag out, release outside: no click",
-     {{MouseDown, true, true, 2}, {MouseMove, false, false, 0}, {MouseUp, false, false, 0},
+     {{MouseDown, true, true, 2},
+      {MouseMove, false, false, 0},
+      {MouseUp, false, false, 0},
       {MouseUp, true, true, 1}},
-     0, "hover"},
+     0,
+     "hover"},
     {"press inside, drag out and back in, release inside: one click",
-     {{MouseDown, true, true, 2}, {MouseMove, false, false, 0}, {MouseMove, true, false, 2},
+     {{MouseDown, true, true, 2},
+      {MouseMove, false, false, 0},
+      {MouseMove, true, false, 2},
       {MouseUp, true, true, 1}},
-     1, "click"},
+     1,
+     "click"},
     {"press outside, move in, release inside: consumed, no click",
-     {{MouseDown, false, false, 0}, {MouseMove, true, false, 1}, {MouseUp, true, true, 1}}, 0, "hover"},
+     {{MouseDown, false, false, 0}, {MouseMove, true, false, 1}, {MouseUp, true, true, 1}},
+     0,
+     "hover"},
     {"a click plays the click sound, not the hover sound",
-     {{MouseMove, true, false, 1}, {MouseDown, true, true, 2}, {MouseUp, true, true, 1}}, 1, "hover click"},
+     {{MouseMove, true, false, 1}, {MouseDown, true, true, 2}, {MouseUp, true, true, 1}},
+     1,
+     "hover click"},
     {"a Click event inside clicks without a press",
-     {{MouseMove, true, false, 1}, {Click, true, true, 1}, {Click, false, false, 0}}, 1, "hover click"},
+     {{MouseMove, true, false, 1}, {Click, true, true, 1}, {Click, false, false, 0}},
+     1,
+     "hover click"},
 };
 
 class ControlTest : public UiTest {
@@ -142,7 +157,8 @@ TEST_F(ControlTest, ButtonDrawsTheFrameOfItsStateAndSinksItsLabelWhilePressed) {
     EventType event;
     int frame, labelX, labelY;
     uint16_t colour;
-  } states[] = {{MouseMove, 1, 119, 66, 0x07E0}, {MouseDown, 2, 121, 68, 0x001F}, {MouseUp, 1, 119, 66, 0x07E0}};
+  } states[] = {
+      {MouseMove, 1, 119, 66, 0x07E0}, {MouseDown, 2, 121, 68, 0x001F}, {MouseUp, 1, 119, 66, 0x07E0}};
   b.Draw();
   EXPECT_EQ(Pixel(110, 60), PartColour(0));
   EXPECT_EQ(Pixel(119, 66), 0xF800);
@@ -198,7 +214,9 @@ TEST_F(ControlTest, CheckBoxShowsTheFrameOfItsStateInItsHalfAndItsLabelToTheRigh
     bool checked;
     EventType event;
     int frame;
-  } cases[] = {{false, MouseMove, 1}, {false, MouseDown, 1}, {true, MouseMove, 3},
+  } cases[] = {{false, MouseMove, 1},
+               {false, MouseDown, 1},
+               {true, MouseMove, 3},
                {true, MouseUp, 1},  // the click unchecks it again
                {true, MouseMove, 3}};
   for (const auto& c : cases) {
@@ -225,8 +243,8 @@ TEST_F(ControlTest, CheckBoxShowsTheFrameOfItsStateInItsHalfAndItsLabelToTheRigh
 TEST_F(ControlTest, RingOfThreeChecksOneAndUnchecksTheOthers) {
   std::vector<std::unique_ptr<CheckBox>> ring;
   for (int i = 0; i < 3; ++i) {
-    ring.push_back(std::make_unique<CheckBox>(i, boxStrip.get(), 10, 10 + 30 * i, &window, nullptr, ColorWhite,
-                                              nullptr));
+    ring.push_back(std::make_unique<CheckBox>(i, boxStrip.get(), 10, 10 + 30 * i, &window, nullptr,
+                                              ColorWhite, nullptr));
     window.AddChild(ring.back().get());
   }
   for (int i = 0; i < 3; ++i) ring[i]->SetGroupNext(ring[(i + 1) % 3].get());
@@ -284,9 +302,10 @@ TEST_F(ControlTest, ListenerMayDeleteItsWindowAndTheClickedControlInsideTheClick
     SCOPED_TRACE(checkBox ? "check box" : "button");
     auto* dying = new SelfDeletingWindow;
     dying->SetRect(100, 50, 400, 300);
-    Control* control = checkBox ? static_cast<Control*>(new CheckBox(4, boxStrip.get(), 10, 10, dying, "AB",
-                                                                     ColorWhite, &font))
-                                : new Button(4, "button.png", 10, 10, dying);
+    Control* control =
+        checkBox
+            ? static_cast<Control*>(new CheckBox(4, boxStrip.get(), 10, 10, dying, "AB", ColorWhite, &font))
+            : new Button(4, "button.png", 10, 10, dying);
     if (auto* b = dynamic_cast<Button*>(control)) b->SetSounds(click, hover);
     if (auto* b = dynamic_cast<CheckBox*>(control)) b->SetSounds(click, hover);
     dying->AddChild(control);
