@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/Window.h"
+
+// A window run modally over the window that opened it, in its own update,
+// draw and present loop. Built as a local object by the code that opens it,
+// run with DoModal, read for its result and destroyed, deleting its controls
+// with it.
+class Dialog : public Window {
+ public:
+  Dialog() = default;
+  // Deletes the dialog's controls, so the code that opened it never does.
+  ~Dialog() override;
+
+  // Runs the dialog until it reports itself closed or the quit flag is set
+  // (at least one frame), and returns its result. A dialog that is not live
+  // is a stop: the background is drawn under a dark veil, is not updated and
+  // gets no input but system notifications. A live dialog keeps the
+  // background updated and receiving what the dialog does not take. Without
+  // a background the dialog is drawn over black.
+  int DoModal(Window* background, bool live);
+
+  // The rectangle of that size centred on the screen.
+  void CenterOnScreen(int width, int height);
+  // Keeps the size, puts the top-left corner at (x, y).
+  void MoveTo(int x, int y);
+
+  // The background's update first when live, then the dialog's own.
+  void Update() override;
+  // The background (under the veil unless live) or black, then the dialog.
+  void Draw() override;
+
+  virtual bool IsClosed() = 0;
+  virtual int GetResult() = 0;
+
+  bool IsLive() const { return live_; }
+
+ protected:
+  Window* background_ = nullptr;  // not owned
+  bool live_ = false;
+};
