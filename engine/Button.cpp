@@ -38,6 +38,19 @@ struct ButtonImpl : PressableImpl {
     return wide ? f.TextWidth(label16->c_str()) : f.TextWidth(label8->c_str());
   }
 
+  // Replaces the label of that width and shows it.
+  template <typename Ch>
+  void SetLabel(const Ch* text, Color normal, Color hover, Color pressed, Font* labelFont) {
+    colours[0] = normal, colours[1] = hover, colours[2] = pressed;
+    font = labelFont;
+    wide = sizeof(Ch) > 1;
+    if constexpr (sizeof(Ch) == 1)
+      label8 = text ? std::optional<std::string>(text) : std::nullopt;
+    else
+      label16 = text ? std::optional<std::u16string>(text) : std::nullopt;
+    FitToLabel();
+  }
+
   // A button without a picture takes its label's box, grown by 2 pixels.
   void FitToLabel() {
     if (image) return;
@@ -88,19 +101,11 @@ void Button::SetSounds(Sound* click, Sound* hover) {
 }
 
 void Button::SetLabel(const char* text, Color normal, Color hover, Color pressed, Font* font) {
-  impl_->colours[0] = normal, impl_->colours[1] = hover, impl_->colours[2] = pressed;
-  impl_->font = font;
-  impl_->label8 = text ? std::optional<std::string>(text) : std::nullopt;
-  impl_->wide = false;
-  impl_->FitToLabel();
+  impl_->SetLabel(text, normal, hover, pressed, font);
 }
 
 void Button::SetLabel(const WChar* text, Color normal, Color hover, Color pressed, Font* font) {
-  impl_->colours[0] = normal, impl_->colours[1] = hover, impl_->colours[2] = pressed;
-  impl_->font = font;
-  impl_->label16 = text ? std::optional<std::u16string>(text) : std::nullopt;
-  impl_->wide = true;
-  impl_->FitToLabel();
+  impl_->SetLabel(text, normal, hover, pressed, font);
 }
 
 void Button::Draw() {

@@ -206,43 +206,40 @@ struct TextFieldImpl : EventHandler {
 
 // ---- Construction ------------------------------------------------------------------
 
-void TextField::Init(Window* listener, int id, bool editable, TextAlignment alignment, Font* font) {
+template <typename Ch>
+void TextField::Build(Window* listener, int id, int x, int y, const Ch* text, Font* font,
+                      TextAlignment alignment, bool editable) {
   impl_ = std::make_unique<TextFieldImpl>();
   impl_->listener = listener;
   impl_->id = id;
   impl_->editable = editable;
   impl_->alignment = alignment;
   impl_->font = font;
-}
-
-TextField::TextField(Window* listener, int x, int y, const char* text, TextAlignment alignment, Font* font)
-    : Control(-1) {
-  Init(listener, 0, false, alignment, font);
   SetText(text);
   FitToText(x, y, 0, 0);
+}
+
+// A label reports id 0 with its (never sent) edit notifications, -1 as a control.
+TextField::TextField(Window* listener, int x, int y, const char* text, TextAlignment alignment, Font* font)
+    : Control(-1) {
+  Build(listener, 0, x, y, text, font, alignment, false);
 }
 
 TextField::TextField(Window* listener, int x, int y, const WChar* text, TextAlignment alignment, Font* font)
     : Control(-1) {
-  Init(listener, 0, false, alignment, font);
-  SetText(text);
-  FitToText(x, y, 0, 0);
+  Build(listener, 0, x, y, text, font, alignment, false);
 }
 
 TextField::TextField(Window* listener, int id, int x, int y, const char* text, Font* font,
                      TextAlignment alignment, bool editable)
     : Control(id) {
-  Init(listener, id, editable, alignment, font);
-  SetText(text);
-  FitToText(x, y, 0, 0);
+  Build(listener, id, x, y, text, font, alignment, editable);
 }
 
 TextField::TextField(Window* listener, int id, int x, int y, const WChar* text, Font* font,
                      TextAlignment alignment, bool editable)
     : Control(id) {
-  Init(listener, id, editable, alignment, font);
-  SetText(text);
-  FitToText(x, y, 0, 0);
+  Build(listener, id, x, y, text, font, alignment, editable);
 }
 
 TextField::~TextField() = default;

@@ -91,6 +91,8 @@ class TextField : public Control {
   bool IsCaretVisible() const;
 
  private:
-  void Init(Window* listener, int id, bool editable, TextAlignment alignment, Font* font);
+  template <typename Ch>
+  void Build(Window* listener, int id, int x, int y, const Ch* text, Font* font, TextAlignment alignment,
+             bool editable);
   std::unique_ptr<TextFieldImpl> impl_;
 };

@@ -20,6 +20,7 @@
 #include "engine/kit/Surface.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/SurfaceProbe.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestFolders.h"
 
@@ -90,23 +91,10 @@ class UiTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  void Clear(uint16_t colour = 0) {
-    kit::Surface* b = graphics->BackBuffer();
-    for (int y = 0; y < b->GetHeight(); ++y) std::fill(b->Row(y), b->Row(y) + b->GetWidth(), colour);
-  }
+  void Clear(uint16_t colour = 0) { FillSurface(*graphics->BackBuffer(), colour); }
   uint16_t Pixel(int x, int y) { return graphics->BackBuffer()->GetPixel(x, y); }
   // The bounding box of every pixel that is not the background.
-  Rect Changed(uint16_t background = 0) {
-    const kit::Surface* b = graphics->BackBuffer();
-    Rect r(800, 600, 0, 0);
-    for (int y = 0; y < b->GetHeight(); ++y)
-      for (int x = 0; x < b->GetWidth(); ++x)
-        if (b->GetPixel(x, y) != background) {
-          r.left = std::min(r.left, x), r.top = std::min(r.top, y);
-          r.right = std::max(r.right, x + 1), r.bottom = std::max(r.bottom, y + 1);
-        }
-    return r.right > r.left ? r : Rect();
-  }
+  Rect Changed(uint16_t background = 0) { return ChangedArea(*graphics->BackBuffer(), background); }
 
   // A strip of frames side by side, frame n painted PartColour(n).
   void WriteStrip(const std::string& name, int frames, int frameWidth, int height) {

@@ -8,6 +8,7 @@
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/PrintTypes.h"
+#include "tests/support/SurfaceProbe.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -32,26 +33,10 @@ class GraphicsTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  void Clear(uint16_t colour = 0) {
-    kit::Surface* b = graphics->BackBuffer();
-    for (int y = 0; y < b->GetHeight(); ++y) std::fill(b->Row(y), b->Row(y) + b->GetWidth(), colour);
-  }
+  void Clear(uint16_t colour = 0) { FillSurface(*graphics->BackBuffer(), colour); }
   uint16_t Pixel(int x, int y) { return graphics->BackBuffer()->GetPixel(x, y); }
-
   // The bounding box of every pixel that is not the background.
-  Rect Changed(uint16_t background = 0) {
-    const kit::Surface* b = graphics->BackBuffer();
-    Rect r(800, 600, 0, 0);
-    for (int y = 0; y < 600; ++y) {
-      const uint16_t* row = b->Row(y);
-      for (int x = 0; x < 800; ++x)
-        if (row[x] != background) {
-          r.left = std::min(r.left, x), r.top = std::min(r.top, y);
-          r.right = std::max(r.right, x + 1), r.bottom = std::max(r.bottom, y + 1);
-        }
-    }
-    return r.right > r.left ? r : Rect();
-  }
+  Rect Changed(uint16_t background = 0) { return ChangedArea(*graphics->BackBuffer(), background); }
 
   // A picture whose column x has the 565 value 0x4000 | x, so a pixel names the
   // source column it came from (never 0, the background).

@@ -6,10 +6,12 @@
 
 #include "engine/kit/Blend.h"
 #include "tests/support/PrintTypes.h"
+#include "tests/support/SurfaceProbe.h"
 
 namespace {
 
 using kit::Blend565;
+using testing_support::ChangedArea;
 using kit::Rgb565;
 
 // The blend written out per channel, the reference every kernel must match.
@@ -139,18 +141,6 @@ TEST_P(KitCopyKernels, EveryPixelMatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacities, KitCopyKernels, ::testing::Values(255, 254, 128, 127, 1, 0));
-
-// Which destination pixels a copy changed, as a rectangle (empty: none).
-Rect ChangedArea(const kit::Surface& s, uint16_t background) {
-  Rect r(s.GetWidth(), s.GetHeight(), 0, 0);
-  for (int y = 0; y < s.GetHeight(); ++y)
-    for (int x = 0; x < s.GetWidth(); ++x)
-      if (s.GetPixel(x, y) != background) {
-        r.left = std::min(r.left, x), r.top = std::min(r.top, y);
-        r.right = std::max(r.right, x + 1), r.bottom = std::max(r.bottom, y + 1);
-      }
-  return r.right > r.left ? r : Rect();
-}
 
 struct ClipCase {
   const char* what;
