@@ -3,32 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
+#include "tests/game/ScriptedDraws.h"
 #include "tests/game/SoundBankFixture.h"
 
 namespace {
 
 using Hearing = SoundEmitters::Hearing;
 using EffectList = std::vector<std::pair<std::string, int>>;
-
-// Hands out scripted draws and counts them.
-class ScriptedRandom : public RandomSource {
- public:
-  int Next(int n) override {
-    ++draws;
-    EXPECT_EQ(n, 1000);
-    if (values.empty()) return n - 1;
-    int v = values.front();
-    values.pop_front();
-    return v;
-  }
-  std::deque<int> values;
-  int draws = 0;
-};
 
 class SoundEmittersTest : public testing_support::SoundBankFixture {
  protected:
@@ -145,23 +130,21 @@ TEST_F(SoundEmittersTest, ARepeatSoundsEveryFiveSecondsAndRetriesAfterBeingOutOf
 }
 
 TEST_F(SoundEmittersTest, AChanceEmitterDrawsEachPassAndSoundsBelowItsChance) {
-  ScriptedRandom draws;
-  SetRandomSource(&draws);
+  testing_support::ScriptedDraws draws;
   emitters->Add(6, -1, EmitterMode::Chance, X(295), Y(237), 50);
   emitters->AddWithVolume(3, -1, EmitterMode::Chance, X(2000), Y(237), 10, 0.3f);  // out of hearing
 
   draws.values = {49, 0};
   EXPECT_EQ(Pass(), (EffectList{{"bird2b.wav", 255}})) << "below the chance, and heard";
-  EXPECT_EQ(draws.draws, 2) << "the draw is made whether it is heard or not";
+  EXPECT_EQ(draws.asked, (std::vector<int>{1000, 1000})) << "the draw is made whether it is heard or not";
   draws.values = {50, 999};
   EXPECT_TRUE(Pass().empty());
-  EXPECT_EQ(draws.draws, 4);
+  EXPECT_EQ(draws.asked.size(), 4u);
   EXPECT_EQ(emitters->InUseCount(), 2) << "chance emitters stay";
 
   game->record.cameraX += 1600;
   draws.values = {0, 9};
   EXPECT_EQ(Pass(), (EffectList{{"owl.ogg", 76}}));
-  SetRandomSource(nullptr);
 }
 
 TEST_F(SoundEmittersTest, VolumesAreHeldToOneAndAboveZero) {

@@ -1,0 +1,265 @@
+#include "game/EffectSprites.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Image.h"
+#include "game/Game.h"
+#include "tests/game/ScriptedDraws.h"
+#include "tests/support/HeadlessTest.h"
+
+namespace {
+
+using testing_support::ScriptedDraws;
+
+class EffectSpritesTest : public testing_support::HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    game = Game::Instance();
+    game->record.cameraX = 300;
+    game->record.cameraY = 200;
+    effects = EffectSprites::Instance();
+  }
+  void TearDown() override {
+    EffectSprites::Destroy();
+    Game::Destroy();
+    HeadlessTest::TearDown();
+  }
+  void Pause(bool paused) { game->record.gameSpeed = GameSpeed::Normal + (paused ? kPausedOffset : 0); }
+  // One frame of the main screen: under the villagers, over them, over the HUD.
+  void MainScreenFrame() {
+    effects->DrawLayer(EffectLayer::WorldBack);
+    effects->DrawLayer(EffectLayer::WorldFront);
+    effects->DrawLayer(EffectLayer::Screen);
+  }
+  // Draw calls of one layer until its effects have stepped once.
+  void StepLayer(int layer) {
+    for (int i = 0; i < EffectSprites::kStepEvery; ++i) effects->DrawLayer(layer);
+  }
+
+  Game* game = nullptr;
+  EffectSprites* effects = nullptr;
+};
+
+TEST_F(EffectSpritesTest, FiveHundredTwelveSlotsTakenInOrder) {
+  for (int i = 0; i < EffectSprites::kSlots; ++i) ASSERT_TRUE(effects->SpawnDefault(EffectKind::Dust, i, 0)) << i;
+  EXPECT_FALSE(effects->SpawnDefault(EffectKind::Dust, 0, 0)) << "the 513th";
+  EXPECT_TRUE(effects->FreeSlot(40));
+  EXPECT_FALSE(effects->FreeSlot(40)) << "no longer in use";
+  EXPECT_FALSE(effects->FreeSlot(-1));
+  EXPECT_FALSE(effects->FreeSlot(EffectSprites::kSlots));
+  EXPECT_TRUE(effects->SpawnDefault(EffectKind::Bubble, 7, 8));
+  EXPECT_EQ(effects->Slot(40).kind, EffectKind::Bubble) << "the first free slot";
+  EXPECT_EQ(effects->Slot(40).position, Point(7, 8));
+  EXPECT_EQ(effects->InUseCount(), EffectSprites::kSlots);
+}
+
+TEST_F(EffectSpritesTest, ASpawnTakesItsKindsSheetAndTheDefaults) {
+  ASSERT_TRUE(effects->SpawnDefault(EffectKind::Petals, 10, 20));
+  const EffectSlot& s = effects->Slot(0);
+  EXPECT_EQ(s.sheet, effects->SheetOf(EffectKind::Petals));
+  ASSERT_NE(s.sheet, nullptr);
+  EXPECT_EQ(s.sheet->GetColumns(), 12);
+  EXPECT_EQ(s.sheet->GetRows(), 3);
+  EXPECT_EQ(s.finalFrame, 35);
+  EXPECT_EQ(s.ticksPerFrame, 1);
+  EXPECT_EQ(s.loop, 0);
+  EXPECT_EQ(s.motion, EffectMotion::Still);
+  EXPECT_EQ(s.layer, EffectLayer::WorldFront);
+  EXPECT_EQ(s.cell, -1);
+  EXPECT_EQ(s.frame, 0);
+
+  ASSERT_TRUE(effects->SpawnWithRate(EffectKind::Waves, 1, 2, 4));
+  EXPECT_EQ(effects->Slot(1).ticksPerFrame, 4);
+  ASSERT_TRUE(effects->Spawn(EffectKind::Bubble, 1, 2, 3, true, EffectMotion::Rise, EffectLayer::Screen));
+  EXPECT_EQ(effects->Slot(2).loop, 1);
+  EXPECT_EQ(effects->Slot(2).motion, EffectMotion::Rise);
+  EXPECT_EQ(effects->Slot(2).layer, EffectLayer::Screen);
+}
+
+TEST_F(EffectSpritesTest, SomeKindsStartAtARandomFrameBeforeTheThrowIsDrawn) {
+  struct Case {
+    int kind;
+    std::vector<int> asked;
+  } cases[] = {
+      {EffectKind::Candle, {8}},     {EffectKind::WaterfallA, {6}}, {EffectKind::WaterfallB, {6}},
+      {EffectKind::Foam, {6}},       {EffectKind::Spray, {10}},     {EffectKind::Fire, {}},
+      {EffectKind::Dust, {}},        {EffectKind::Collectable, {}},
+  };
+  for (const Case& c : cases) {
+    ScriptedDraws draws;
+    draws.values = {3};
+    ASSERT_TRUE(effects->SpawnDefault(c.kind, 0, 0));
+    EXPECT_EQ(draws.asked, c.asked) << c.kind;
+    EXPECT_EQ(effects->Slot(0).frame, c.asked.empty() ? 0 : 3) << c.kind;
+    effects->FreeSlot(0);
+  }
+
+  // A thrown spray: its start frame first, then the velocity, x before y.
+  ScriptedDraws draws;
+  draws.values = {4, 15, 2};
+  ASSERT_TRUE(effects->Spawn(EffectKind::Spray, 0, 0, 1, false, EffectMotion::Ballistic, 0));
+  EXPECT_EQ(draws.asked, (std::vector<int>{10, 20, 20}));
+  EXPECT_EQ(effects->Slot(0).frame, 4);
+  EXPECT_EQ(effects->Slot(0).velocity, Point(5, -8));
+}
+
+TEST_F(EffectSpritesTest, WhilePausedOnlyCandlesAndFireStartAndNothingSteps) {
+  Pause(true);
+  EXPECT_FALSE(effects->SpawnDefault(EffectKind::SparkleStrip2, 0, 0));
+  EXPECT_FALSE(effects->SpawnDefault(EffectKind::Algae, 0, 0));
+  EXPECT_TRUE(effects->SpawnDefault(EffectKind::Fire, 0, 0));
+  EXPECT_TRUE(effects->SpawnDefault(EffectKind::Candle, 0, 0));
+  int candleFrame = effects->Slot(1).frame;
+  for (int i = 0; i < 100; ++i) MainScreenFrame();
+  EXPECT_EQ(effects->Slot(0).frame, 0) << "frozen";
+  EXPECT_EQ(effects->Slot(1).frame, candleFrame);
+
+  // The step counter stood still too: three calls before the pause, then four.
+  Pause(false);
+  ASSERT_TRUE(effects->FreeSlot(1));
+  for (int i = 0; i < 3; ++i) effects->DrawLayer(EffectLayer::WorldFront);
+  Pause(true);
+  for (int i = 0; i < 50; ++i) effects->DrawLayer(EffectLayer::WorldFront);
+  Pause(false);
+  for (int i = 0; i < 3; ++i) effects->DrawLayer(EffectLayer::WorldFront);
+  EXPECT_EQ(effects->Slot(0).frame, 0);
+  effects->DrawLayer(EffectLayer::WorldFront);
+  EXPECT_EQ(effects->Slot(0).frame, 1) << "the seventh unpaused call steps";
+}
+
+// The one step counter serves all three layers: the main screen's three calls
+// a frame step each layer once every seven frames, one layer after the other.
+TEST_F(EffectSpritesTest, EachLayerStepsOnceEverySevenMainScreenFrames) {
+  ASSERT_TRUE(effects->Spawn(EffectKind::Petals, 0, 0, 1, true, EffectMotion::Still, EffectLayer::WorldFront));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Petals, 0, 0, 1, true, EffectMotion::Still, EffectLayer::WorldBack));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Petals, 0, 0, 1, true, EffectMotion::Still, EffectLayer::Screen));
+  std::vector<std::vector<int>> stepsAt(3);  // frame numbers at which each slot moved on
+  int last[3] = {0, 0, 0};
+  for (int frame = 1; frame <= 28; ++frame) {
+    MainScreenFrame();
+    for (int i = 0; i < 3; ++i) {
+      if (effects->Slot(i).frame != last[i]) stepsAt[i].push_back(frame);
+      last[i] = effects->Slot(i).frame;
+    }
+  }
+  // Calls 7, 14, 21, 28... are the back layer in frame 3, the front layer in
+  // frame 5, the screen layer in frame 7, the back layer in frame 10...
+  EXPECT_EQ(stepsAt[1], (std::vector<int>{3, 10, 17, 24}));
+  EXPECT_EQ(stepsAt[0], (std::vector<int>{5, 12, 19, 26}));
+  EXPECT_EQ(stepsAt[2], (std::vector<int>{7, 14, 21, 28}));
+
+  // The title screen draws the screen layer three times a frame: three steps
+  // every seven frames.
+  effects->ClearLooping();
+  for (int i = 0; i < 3; ++i) effects->FreeSlot(i);
+  ASSERT_TRUE(effects->Spawn(EffectKind::Petals, 0, 0, 1, true, EffectMotion::Still, EffectLayer::Screen));
+  int before = effects->Slot(0).frame;
+  for (int frame = 0; frame < 7; ++frame)
+    for (int call = 0; call < 3; ++call) effects->DrawLayer(EffectLayer::Screen);
+  EXPECT_EQ(effects->Slot(0).frame - before, 3);
+}
+
+TEST_F(EffectSpritesTest, AnEffectShowsEachFrameOnceAndIsFreedAfterItsFinalFrame) {
+  ASSERT_TRUE(effects->SpawnDefault(EffectKind::Dust, 0, 0));
+  std::vector<int> frames;
+  for (int step = 0; step < 20 && effects->Slot(0).inUse; ++step) {
+    frames.push_back(effects->Slot(0).frame);
+    StepLayer(EffectLayer::WorldFront);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "nine steps on screen";
+  EXPECT_EQ(effects->InUseCount(), 0);
+
+  // Ticks per frame: a new frame every that many steps; fewer than one is every step.
+  struct Case {
+    int ticksPerFrame;
+    int stepsToFrame3;
+  } cases[] = {{1, 3}, {3, 9}, {0, 3}, {-2, 3}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(effects->SpawnWithRate(EffectKind::Dust, 0, 0, c.ticksPerFrame));
+    int steps = 0;
+    while (effects->Slot(0).frame < 3 && steps < 50) {
+      StepLayer(EffectLayer::WorldFront);
+      ++steps;
+    }
+    EXPECT_EQ(steps, c.stepsToFrame3) << c.ticksPerFrame;
+    effects->FreeSlot(0);
+  }
+}
+
+TEST_F(EffectSpritesTest, EffectsMoveWithEachNewFrame) {
+  struct Case {
+    int motion;
+    std::vector<Point> offsets;  // after each of three steps
+  } cases[] = {
+      {EffectMotion::Rise, {{0, -2}, {0, -4}, {0, -6}}},
+      {EffectMotion::Fall, {{0, 2}, {0, 4}, {0, 6}}},
+      {EffectMotion::Ballistic, {{-7, 2}, {-14, 5}, {-21, 9}}},  // thrown at (-7, 2)
+      {EffectMotion::Still, {{0, 0}, {0, 0}, {0, 0}}},
+      {3, {{0, 0}, {0, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    ScriptedDraws draws;
+    draws.values = {3, 12};
+    ASSERT_TRUE(effects->Spawn(EffectKind::Dust, 50, 60, 1, false, c.motion, EffectLayer::WorldFront));
+    for (const Point& expected : c.offsets) {
+      StepLayer(EffectLayer::WorldFront);
+      EXPECT_EQ(effects->Slot(0).offset, expected) << "motion " << c.motion;
+    }
+    EXPECT_EQ(effects->Slot(0).position, Point(50, 60));
+    effects->FreeSlot(0);
+  }
+}
+
+TEST_F(EffectSpritesTest, ALoopingThrowStartsItsSecondRoundFallingStraightDown) {
+  ScriptedDraws draws;
+  draws.values = {16, 5};  // thrown at (6, -5)
+  ASSERT_TRUE(effects->Spawn(EffectKind::Fire, 100, 100, 1, true, EffectMotion::Ballistic, 0));
+  for (int step = 0; step < 7; ++step) StepLayer(EffectLayer::WorldFront);
+  EXPECT_EQ(effects->Slot(0).frame, 7);
+  EXPECT_EQ(effects->Slot(0).offset, Point(42, -14));
+  StepLayer(EffectLayer::WorldFront);
+  EXPECT_TRUE(effects->Slot(0).inUse) << "looping";
+  EXPECT_EQ(effects->Slot(0).frame, 0);
+  EXPECT_EQ(effects->Slot(0).offset, Point(0, 0));
+  EXPECT_EQ(effects->Slot(0).velocity, Point(0, 0));
+  std::vector<Point> offsets;
+  for (int step = 0; step < 4; ++step) {
+    StepLayer(EffectLayer::WorldFront);
+    offsets.push_back(effects->Slot(0).offset);
+  }
+  EXPECT_EQ(offsets, (std::vector<Point>{{0, 0}, {0, 1}, {0, 3}, {0, 6}}));
+
+  // A looping effect that stays in place simply starts again.
+  ASSERT_TRUE(effects->Spawn(EffectKind::Rainbow, 0, 0, 1, true, EffectMotion::Still, 0));
+  for (int step = 0; step < 11; ++step) StepLayer(EffectLayer::WorldFront);
+  EXPECT_EQ(effects->Slot(1).frame, 0);
+  EXPECT_TRUE(effects->Slot(1).inUse);
+}
+
+TEST_F(EffectSpritesTest, ClearingTheLoopingSceneryFreesAlgaeCandlesAndFireOnly) {
+  int kinds[] = {EffectKind::Algae, EffectKind::Candle, EffectKind::Fire, EffectKind::Waves,
+                 EffectKind::Algae, EffectKind::Fire, EffectKind::Foam, EffectKind::Bubble};
+  bool loops[] = {true, true, true, true, false, false, true, false};
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(effects->Spawn(kinds[i], 0, 0, 1, loops[i], EffectMotion::Still, 0));
+  effects->ClearLooping();
+  std::vector<int> left;
+  for (int i = 0; i < EffectSprites::kSlots; ++i)
+    if (effects->Slot(i).inUse) left.push_back(effects->Slot(i).kind);
+  EXPECT_EQ(left, (std::vector<int>{EffectKind::Waves, EffectKind::Foam, EffectKind::Bubble}));
+}
+
+TEST_F(EffectSpritesTest, AKindWithoutASheetLivesOneFrame) {
+  for (int kind : {13, 0, 1, 22, -5}) {
+    ASSERT_TRUE(effects->SpawnDefault(kind, 0, 0)) << kind;
+    EXPECT_EQ(effects->Slot(0).sheet, nullptr);
+    EXPECT_EQ(effects->Slot(0).finalFrame, 0);
+    StepLayer(EffectLayer::WorldFront);
+    EXPECT_FALSE(effects->Slot(0).inUse) << kind;
+  }
+}
+
+}  // namespace
