@@ -23,7 +23,7 @@ struct CheckBoxImpl : PressableImpl {
     UncheckTheRestOfTheRing();
     // Everything of the box is settled before the listener hears of it: the
     // listener may delete the box (or its dialog) inside the call.
-    PlayOnce(clickSound);
+    if (listener) PlayOnce(clickSound);
     SettleState(stateBefore);
     if (listener) listener->OnNotify(ControlClicked, id);
     return true;
