@@ -123,24 +123,73 @@ void Graphics::DrawImageDataScaled(const ImageData* data, int x, int y, Rect sou
   }
 }
 
+namespace {
+// The request a drawing call makes, for the observer.
+DrawCall Request(DrawCall::Kind kind, const Image* image, int x, int y, float opacity = 1.0f,
+                 int percent = 100) {
+  DrawCall call;
+  call.kind = kind;
+  call.image = image;
+  call.x = x;
+  call.y = y;
+  call.opacity = opacity;
+  call.percent = percent;
+  return call;
+}
+DrawCall CellRequest(DrawCall::Kind kind, const Image* image, int x, int y, int row, int column, int index,
+                     float opacity, int percent) {
+  DrawCall call = Request(kind, image, x, y, opacity, percent);
+  call.row = row;
+  call.column = column;
+  call.index = index;
+  return call;
+}
+DrawCall ShapeRequest(DrawCall::Kind kind, Rect rect, float red, float green, float blue, float alpha) {
+  DrawCall call;
+  call.kind = kind;
+  call.rect = rect;
+  call.red = red;
+  call.green = green;
+  call.blue = blue;
+  call.alpha = alpha;
+  return call;
+}
+}  // namespace
+
 void Graphics::DrawImage(Image* image, int x, int y) {
+  Report([&] { return Request(DrawCall::Picture, image, x, y); });
+  Nested nested(drawDepth_);
   if (!image || !image->GetData()) return;
   DrawImageData(image->GetData(), x, y, WholePicture(image->GetData()), 255, true);
 }
 
-void Graphics::DrawImageAtOrigin(Image* image) { DrawImage(image, 0, 0); }
+void Graphics::DrawImageAtOrigin(Image* image) {
+  Report([&] { return Request(DrawCall::Picture, image, 0, 0); });
+  Nested nested(drawDepth_);
+  DrawImage(image, 0, 0);
+}
 
 void Graphics::DrawImageAlpha(Image* image, int x, int y, float opacity) {
+  Report([&] { return Request(DrawCall::Picture, image, x, y, opacity); });
+  Nested nested(drawDepth_);
   if (!image || !image->GetData()) return;
   DrawImageData(image->GetData(), x, y, WholePicture(image->GetData()), ImageOpacity(opacity), true);
 }
 
 void Graphics::DrawImageRect(Image* image, int x, int y, const Rect* source) {
+  Report([&] {
+    DrawCall call = Request(DrawCall::PictureRect, image, x, y);
+    if (source) call.rect = *source;
+    return call;
+  });
+  Nested nested(drawDepth_);
   if (!image || !source) return;
   DrawImageData(image->GetData(), x, y, *source, 255, true);
 }
 
 void Graphics::DrawImageFrame(StripImage* strip, int x, int y, int frame) {
+  Report([&] { return CellRequest(DrawCall::Frame, strip, x, y, 0, 0, frame, 1.0f, 100); });
+  Nested nested(drawDepth_);
   if (!strip) return;
   Rect source;
   strip->GetFrameRect(frame, source);
@@ -148,6 +197,8 @@ void Graphics::DrawImageFrame(StripImage* strip, int x, int y, int frame) {
 }
 
 void Graphics::DrawImageCell(GridImage* grid, int x, int y, int row, int column) {
+  Report([&] { return CellRequest(DrawCall::Cell, grid, x, y, row, column, 0, 1.0f, 100); });
+  Nested nested(drawDepth_);
   if (!grid) return;
   Rect source;
   grid->GetCellRect(column, row, source);  // selects the tile of a tiled grid first
@@ -165,6 +216,8 @@ void CellOfIndex(const GridImage* grid, int index, int& column, int& row) {
 }  // namespace
 
 void Graphics::DrawImageCellIndex(GridImage* grid, int x, int y, int index) {
+  Report([&] { return CellRequest(DrawCall::CellIndex, grid, x, y, 0, 0, index, 1.0f, 100); });
+  Nested nested(drawDepth_);
   if (!grid) return;
   int column, row;
   CellOfIndex(grid, index, column, row);
@@ -172,6 +225,8 @@ void Graphics::DrawImageCellIndex(GridImage* grid, int x, int y, int index) {
 }
 
 void Graphics::DrawImageCellIndexAlpha(GridImage* grid, int x, int y, int index, float opacity) {
+  Report([&] { return CellRequest(DrawCall::CellIndex, grid, x, y, 0, 0, index, opacity, 100); });
+  Nested nested(drawDepth_);
   if (!grid) return;
   int column, row;
   CellOfIndex(grid, index, column, row);
@@ -181,16 +236,22 @@ void Graphics::DrawImageCellIndexAlpha(GridImage* grid, int x, int y, int index,
 }
 
 void Graphics::DrawImageScaled(Image* image, int x, int y, int percent) {
+  Report([&] { return Request(DrawCall::Picture, image, x, y, 1.0f, percent); });
+  Nested nested(drawDepth_);
   if (!image || !image->GetData()) return;
   DrawImageDataScaled(image->GetData(), x, y, WholePicture(image->GetData()), 255, percent);
 }
 
 void Graphics::DrawImageScaledAlpha(Image* image, int x, int y, float opacity, int percent) {
+  Report([&] { return Request(DrawCall::Picture, image, x, y, opacity, percent); });
+  Nested nested(drawDepth_);
   if (!image || !image->GetData()) return;
   DrawImageDataScaled(image->GetData(), x, y, WholePicture(image->GetData()), ImageOpacity(opacity), percent);
 }
 
 void Graphics::DrawImageCellScaled(GridImage* grid, int x, int y, int row, int column, int percent) {
+  Report([&] { return CellRequest(DrawCall::Cell, grid, x, y, row, column, 0, 1.0f, percent); });
+  Nested nested(drawDepth_);
   if (!grid) return;
   Rect source;
   grid->GetCellRect(column, row, source);
@@ -198,11 +259,15 @@ void Graphics::DrawImageCellScaled(GridImage* grid, int x, int y, int row, int c
 }
 
 void Graphics::DrawImageCellIndexScaled(GridImage* grid, int x, int y, int index, int percent) {
+  Report([&] { return CellRequest(DrawCall::CellIndex, grid, x, y, 0, 0, index, 1.0f, percent); });
+  Nested nested(drawDepth_);
   DrawImageCellIndexScaledAlpha(grid, x, y, index, 1.0f, percent);
 }
 
 void Graphics::DrawImageCellIndexScaledAlpha(GridImage* grid, int x, int y, int index, float opacity,
                                              int percent) {
+  Report([&] { return CellRequest(DrawCall::CellIndex, grid, x, y, 0, 0, index, opacity, percent); });
+  Nested nested(drawDepth_);
   if (!grid) return;
   int column, row;
   CellOfIndex(grid, index, column, row);
@@ -216,27 +281,45 @@ Image* Graphics::CreateEmptyImage() { return new Image(); }
 // ---- Fills and lines -----------------------------------------------------------------
 
 void Graphics::FillRect(const Rect* rect, float red, float green, float blue, float alpha) {
+  Report([&] {
+    return ShapeRequest(DrawCall::Fill, rect ? *rect : Rect(0, 0, width_, height_), red, green, blue, alpha);
+  });
+  Nested nested(drawDepth_);
   if (!backBuffer_) return;
   uint32_t colour = ColorRefOf(red, green, blue);
   backBuffer_->FillRect(rect, colour, alpha == 1.0f ? 255 : FillOpacity(alpha));
 }
 
 void Graphics::FillRectColor(const Rect* rect, Color c) {
+  Report([&] {
+    return ShapeRequest(DrawCall::Fill, rect ? *rect : Rect(0, 0, width_, height_), float(c.RedFraction()),
+                        float(c.GreenFraction()), float(c.BlueFraction()), float(c.AlphaFraction()));
+  });
+  Nested nested(drawDepth_);
   FillRect(rect, float(c.RedFraction()), float(c.GreenFraction()), float(c.BlueFraction()),
            float(c.AlphaFraction()));
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2, float red, float green, float blue, float /*alpha*/) {
+  Report([&] { return ShapeRequest(DrawCall::Line, Rect(x1, y1, x2, y2), red, green, blue, 1.0f); });
+  Nested nested(drawDepth_);
   if (!backBuffer_) return;
   backBuffer_->DrawLine(x1, y1, x2, y2, ColorRefOf(red, green, blue));
 }
 
 void Graphics::DrawLineColor(int x1, int y1, int x2, int y2, Color c) {
+  Report([&] {
+    return ShapeRequest(DrawCall::Line, Rect(x1, y1, x2, y2), float(c.RedFraction()),
+                        float(c.GreenFraction()), float(c.BlueFraction()), 1.0f);
+  });
+  Nested nested(drawDepth_);
   DrawLine(x1, y1, x2, y2, float(c.RedFraction()), float(c.GreenFraction()), float(c.BlueFraction()),
            float(c.AlphaFraction()));
 }
 
 void Graphics::DrawRect(const Rect* rect, float red, float green, float blue, float alpha) {
+  Report([&] { return ShapeRequest(DrawCall::Outline, rect ? *rect : Rect(), red, green, blue, alpha); });
+  Nested nested(drawDepth_);
   if (!rect) return;
   const Rect& r = *rect;
   DrawLine(r.left, r.top, r.right, r.top, red, green, blue, alpha);
@@ -246,6 +329,11 @@ void Graphics::DrawRect(const Rect* rect, float red, float green, float blue, fl
 }
 
 void Graphics::DrawRectColor(const Rect* rect, Color c) {
+  Report([&] {
+    return ShapeRequest(DrawCall::Outline, rect ? *rect : Rect(), float(c.RedFraction()),
+                        float(c.GreenFraction()), float(c.BlueFraction()), float(c.AlphaFraction()));
+  });
+  Nested nested(drawDepth_);
   DrawRect(rect, float(c.RedFraction()), float(c.GreenFraction()), float(c.BlueFraction()),
            float(c.AlphaFraction()));
 }
@@ -286,40 +374,74 @@ void Graphics::DrawTextImpl(const Ch* text, int x, int y, Color colour, Font* fo
   }
 }
 
+namespace {
+template <typename Ch>
+DrawCall TextRequest(DrawCall::Kind kind, const Ch* text, int x, int y, Color colour) {
+  DrawCall call = Request(kind, nullptr, x, y);
+  call.colour = colour;
+  for (const Ch* p = text; p && *p; ++p) call.text.push_back(static_cast<char>(*p));
+  return call;
+}
+}  // namespace
+
 void Graphics::DrawText(const char* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::Text, text, x, y, colour); });
+  Nested nested(drawDepth_);
   DrawTextImpl(text, x, y, colour, font);
 }
 
 void Graphics::DrawTextW(const WChar* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::Text, text, x, y, colour); });
+  Nested nested(drawDepth_);
   DrawTextImpl(text, x, y, colour, font);
 }
 
 void Graphics::DrawTextRight(const char* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::TextRight, text, x, y, colour); });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawText(text, x - f->TextWidth(text), y, colour, f);
 }
 
 void Graphics::DrawTextRightW(const WChar* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::TextRight, text, x, y, colour); });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawTextW(text, x - f->TextWidth(text), y, colour, f);
 }
 
 void Graphics::DrawTextCentred(const char* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::TextCentred, text, x, y, colour); });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawText(text, x - f->TextWidth(text) / 2, y, colour, f);
 }
 
 void Graphics::DrawTextCentredW(const WChar* text, int x, int y, Color colour, Font* font) {
+  Report([&] { return TextRequest(DrawCall::TextCentred, text, x, y, colour); });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawTextW(text, x - f->TextWidth(text) / 2, y, colour, f);
 }
 
 void Graphics::DrawTextCentredBetween(const char* text, int x1, int x2, int y, Color colour, Font* font) {
+  Report([&] {
+    DrawCall call = TextRequest(DrawCall::TextCentredBetween, text, x1, y, colour);
+    call.rect = Rect(x1, y, x2, y);
+    return call;
+  });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawText(text, x1 + (x2 - x1 - f->TextWidth(text)) / 2, y, colour, f);
 }
 
 void Graphics::DrawTextCentredBetweenW(const WChar* text, int x1, int x2, int y, Color colour, Font* font) {
+  Report([&] {
+    DrawCall call = TextRequest(DrawCall::TextCentredBetween, text, x1, y, colour);
+    call.rect = Rect(x1, y, x2, y);
+    return call;
+  });
+  Nested nested(drawDepth_);
   Font* f = font ? font : defaultFont_;
   if (f && text) DrawTextW(text, x1 + (x2 - x1 - f->TextWidth(text)) / 2, y, colour, f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/Types.h"
 #include "engine/WStr.h"
@@ -12,6 +13,44 @@ class GridImage;
 class Image;
 class ImageData;
 class StripImage;
+
+// One drawing request as its caller made it. A test installs an observer to
+// check what is drawn (which picture and cell, where, at what scale and
+// opacity) rather than reading pixels back; only the outermost call is told,
+// so a call made through another (a cell by index, a coloured fill) is one
+// request.
+struct DrawCall {
+  enum Kind : int {
+    Picture,             // a whole picture: DrawImage and its alpha and scaled forms
+    PictureRect,         // DrawImageRect; rect is the source
+    Frame,               // DrawImageFrame; index is the frame
+    Cell,                // DrawImageCell and its scaled form: row and column
+    CellIndex,           // DrawImageCellIndex and its alpha and scaled forms
+    Fill,                // FillRect; rect is the whole back buffer for a null one
+    Line,                // DrawLine: rect holds the ends (left, top) and (right, bottom)
+    Outline,             // DrawRect
+    Text,                // DrawText: the text starts at x
+    TextRight,           // DrawTextRight: the text ends at x
+    TextCentred,         // DrawTextCentred: centred on x
+    TextCentredBetween,  // DrawTextCentredBetween: rect.left and rect.right are x1 and x2
+  };
+  Kind kind = Picture;
+  const Image* image = nullptr;  // the picture, strip or grid
+  int x = 0, y = 0;
+  int row = 0, column = 0, index = 0;
+  int percent = 100;
+  float opacity = 1.0f;
+  Rect rect;
+  float red = 0, green = 0, blue = 0, alpha = 1;  // fills, lines and outlines
+  Color colour;                                   // texts
+  std::string text;                               // 16-bit texts keep their low bytes
+};
+
+class DrawObserver {
+ public:
+  virtual ~DrawObserver() = default;
+  virtual void OnDraw(const DrawCall& call) = 0;
+};
 
 // The engine's drawing facade and the end of every frame. Every picture, cell,
 // fill, line and text reaches the back buffer through it, in the order of the
@@ -132,6 +171,9 @@ class Graphics {
   void DrawSoftwareCursor(Point pointer);
   bool IsCursorHidden() const { return cursorHidden_; }
 
+  // Every drawing request goes to the observer (null: none) before it is drawn.
+  void SetDrawObserver(DrawObserver* observer) { observer_ = observer; }
+
   // The opacity byte of image copies: the nearest byte, clamped to 0..255.
   static uint8_t ImageOpacity(float opacity);
   // The opacity byte of fills: truncated, clamped to 0..255.
@@ -152,6 +194,17 @@ class Graphics {
   bool ClipToClipRect(Rect& source, int& x, int& y) const;
   template <typename Ch>
   void DrawTextImpl(const Ch* text, int x, int y, Color colour, Font* font);
+  // Tells the observer of a request unless it comes from inside another one;
+  // the call is only made up when someone listens.
+  template <typename Make>
+  void Report(Make make) {
+    if (observer_ && drawDepth_ == 0) observer_->OnDraw(make());
+  }
+  struct Nested {
+    explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+    ~Nested() { --depth_; }
+    int& depth_;
+  };
 
   static Graphics* instance_;
   int width_;
@@ -166,9 +219,11 @@ class Graphics {
   std::function<void(const kit::Surface&)> frameSink_;
 
   Rect clip_;
-  Font* defaultFont_ = nullptr;  // not owned
+  Font* defaultFont_ = nullptr;   // not owned
   Image* cursorImage_ = nullptr;  // not owned
   int cursorHotX_ = 0, cursorHotY_ = 0;
   bool showCursor_ = true;
   bool cursorHidden_ = true;
+  DrawObserver* observer_ = nullptr;  // not owned
+  int drawDepth_ = 0;
 };

@@ -179,4 +179,35 @@ int32_t WalkGrid::GetCell(int x, int y) const {
   return cells_[column][row];
 }
 
-void WalkGrid::DebugDraw() {}
+void WalkGrid::DebugDraw() {
+  if (graphics_ == nullptr) return;
+  struct Tint {
+    float red, green, blue;
+  };
+  auto tintOf = [](int32_t code, Tint& tint) {
+    if (code == PlaceCode::Blocked) {
+      tint = {0.9f, 0.5f, 0.5f};
+    } else if (code >= 2 && code <= 22) {
+      tint = {0.8f, 0.8f, 0.5f};
+    } else if (code == PlaceCode::Water) {
+      tint = {0.5f, 0.9f, 0.5f};
+    } else if (code >= 25 && code <= 74) {
+      tint = {0.8f, 0.8f, 0.9f};
+    } else if (code >= 76 && code <= 79) {
+      tint = {0.2f, 0.2f, 0.9f};
+    } else {
+      return false;  // free ground and anything unnamed stay clear
+    }
+    return true;
+  };
+  const int32_t cameraX = game_->record.cameraX, cameraY = game_->record.cameraY;
+  for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < kRows; ++r) {
+      Tint tint;
+      if (!tintOf(cells_[c][r], tint)) continue;
+      const Rect cell(kCellSize * c - cameraX + 1, kCellSize * r - cameraY + 1,
+                      kCellSize * (c + 1) - cameraX - 1, kCellSize * (r + 1) - cameraY - 1);
+      graphics_->FillRect(&cell, tint.red, tint.green, tint.blue, 0.6f);
+    }
+  }
+}

@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Graphics.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/Game.h"
@@ -94,6 +95,37 @@ const int32_t* SkillField(const Villager& v, int32_t skill) {
   return SkillField(const_cast<Villager&>(v), skill);
 }
 
+VillagerSheets::VillagerSheets() = default;
+VillagerSheets::~VillagerSheets() = default;
+
+namespace {
+
+std::unique_ptr<GridImage> Grid(const char* name, int columns, int rows) {
+  return std::make_unique<GridImage>(name, columns, rows);
+}
+
+// Each load writes its lines to the log; a sheet that is missing or broken
+// stays empty and the village works on without it.
+void LoadSheets(VillagerSheets& s) {
+  s.femaleHeads = Grid("female_heads.png", 7, 30);
+  s.oldFemaleHeads = Grid("female_heads_old.png", 7, 30);
+  s.femaleBodies = GridImage::GridImageTiled("female_bodies", ".png", 2, 3, 32, 30);
+  s.femaleActions = GridImage::GridImageTiled("female_actions", ".png", 1, 3, 9, 30);
+  s.maleHeads = Grid("male_heads.png", 7, 30);
+  s.oldMaleHeads = Grid("male_heads_old.png", 7, 30);
+  s.maleBodies = GridImage::GridImageTiled("male_bodies", ".png", 2, 3, 32, 30);
+  s.maleActions = GridImage::GridImageTiled("male_actions", ".png", 1, 3, 9, 30);
+  s.totems = Grid("totems.png", 8, 1);
+  s.shadow = std::make_unique<Image>("peep_shadow1.png");
+  s.focusCircle = std::make_unique<Image>("focus_circle.png");
+  s.carriedItems = Grid("carrying.png", 13, 2);
+  s.collectables = Grid("collectables_images.png", 6, 9);
+  s.skeleton = Grid("skelly.png", 4, 1);
+  s.ripple = Grid("ripple.png", 4, 1);
+}
+
+}  // namespace
+
 Village* Village::Instance() {
   if (instance_ == nullptr) new Village();
   return instance_;
@@ -114,6 +146,7 @@ Village::Village()
   // The game's own rules (population, totems, the stew) ask this roster.
   game_->village = this;
   portraitHeadCell = 2;
+  LoadSheets(sheets);
   for (int i = 0; i < kSlots; ++i) {
     drawOrder[i] = i;
     villagers[i] = Villager{};

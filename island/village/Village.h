@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/VillageLink.h"
@@ -9,9 +10,29 @@
 
 class Game;
 class Graphics;
+class GridImage;
+class Image;
 class Log;
 class TextManager;
 class WalkGrid;
+
+// The pictures villagers are drawn from, owned by the village. A sheet that
+// failed to load is an empty picture and draws nothing.
+struct VillagerSheets {
+  VillagerSheets();
+  ~VillagerSheets();
+  std::unique_ptr<Image> shadow;
+  std::unique_ptr<GridImage> femaleBodies, maleBodies;      // 32 x 30: row bodyVariant
+  std::unique_ptr<GridImage> femaleActions, maleActions;    // 9 x 30
+  std::unique_ptr<GridImage> femaleHeads, maleHeads;        // 7 x 30: row headVariant, column headCell
+  std::unique_ptr<GridImage> oldFemaleHeads, oldMaleHeads;  // 7 x 30
+  std::unique_ptr<Image> focusCircle;
+  std::unique_ptr<GridImage> carriedItems;  // 13 x 2: cell HeldItem
+  std::unique_ptr<GridImage> collectables;  // 6 x 9
+  std::unique_ptr<GridImage> skeleton;      // 4 x 1
+  std::unique_ptr<GridImage> ripple;        // 4 x 1
+  std::unique_ptr<GridImage> totems;        // 8 x 1
+};
 
 // The one owner of all villagers: 256 roster slots, the order they are drawn
 // in and the links to the services their behaviour uses. Every villager
@@ -195,6 +216,7 @@ class Village : public VillageLink {
   uint32_t tick = 0;  // counts updates for the periodic draw-order sort
   std::array<Villager, kSlots> villagers{};
   std::array<int32_t, kSlots> drawOrder{};  // slot indices back to front
+  VillagerSheets sheets;
   int32_t portraitHeadCell = 2;
 
  private:

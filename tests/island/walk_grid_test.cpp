@@ -326,3 +326,52 @@ TEST(WalkGridData, EveryRectangleIsOnTheIslandWithAKnownCodeAndCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+class WalkGridDrawing : public island_testing::IslandTest {
+ public:
+  WalkGridDrawing() { withGraphics = true; }
+};
+
+TEST_F(WalkGridDrawing, TheDebugOverlayTintsEveryCellButFreeGround) {
+  StartNewGame();  // camera (850, 500)
+  drawing()->Clear();
+  grid().DebugDraw();
+  int expected = 0;
+  for (int c = 0; c < WalkGrid::kColumns; ++c) {
+    for (int r = 0; r < WalkGrid::kRows; ++r) expected += grid().GetCell(c * 10, r * 10) != 0;
+  }
+  const std::vector<DrawCall> fills = drawing()->Of(DrawCall::Fill);
+  EXPECT_EQ(static_cast<int>(fills.size()), expected);
+  EXPECT_EQ(fills.size(), drawing()->calls.size());
+
+  auto fillOf = [&](int c, int r) -> const DrawCall* {
+    const Rect want(10 * c - 850 + 1, 10 * r - 500 + 1, 10 * (c + 1) - 850 - 1, 10 * (r + 1) - 500 - 1);
+    for (const DrawCall& f : fills) {
+      if (f.rect == want) return &f;
+    }
+    return nullptr;
+  };
+  struct Case {
+    int c, r;
+    float red, green, blue;
+  } cases[] = {
+      {1, 1, 0.9f, 0.5f, 0.5f},     // the rim
+      {70, 10, 0.8f, 0.8f, 0.5f},   // the gong
+      {10, 30, 0.5f, 0.9f, 0.5f},   // the ocean
+      {50, 60, 0.8f, 0.8f, 0.9f},   // hut 1's site
+      {147, 37, 0.2f, 0.2f, 0.9f},  // a route cell
+  };
+  for (const Case& k : cases) {
+    const DrawCall* f = fillOf(k.c, k.r);
+    ASSERT_NE(f, nullptr) << k.c << ", " << k.r;
+    EXPECT_FLOAT_EQ(f->red, k.red);
+    EXPECT_FLOAT_EQ(f->green, k.green);
+    EXPECT_FLOAT_EQ(f->blue, k.blue);
+    EXPECT_FLOAT_EQ(f->alpha, 0.6f);
+  }
+  EXPECT_EQ(fillOf(100, 80), nullptr) << "free ground is not drawn";
+}
+
+}  // namespace

@@ -6,12 +6,15 @@
 
 #include "engine/App.h"
 #include "engine/Random.h"
+#include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
 
 namespace island_testing {
 
 void IslandTest::SetUp() {
   HeadlessTest::SetUp();
+  if (withPictures) WriteVillagerPictures(programFolder / "images");
+  if (withGraphics) drawing_ = std::make_unique<testing_support::RecordingGraphics>();
   game_ = Game::Instance();
   SetGameClock(kStartClock);
   SeedRandom(12345);  // the game object seeds from the clock
@@ -24,6 +27,7 @@ void IslandTest::TearDown() {
   Village::Destroy();
   WalkGrid::Destroy();
   Game::Destroy();
+  drawing_.reset();
   HeadlessTest::TearDown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/RecordingGraphics.h"
 
 namespace island_testing {
 
@@ -19,10 +21,20 @@ inline constexpr int64_t kStartClock = 1'000'000;
 // kStartClock, the generator seeded with 12345; all torn down in shut-down
 // order. The walk grid is built on the game's record as it stands (cleared),
 // the roster is empty.
+//
+// A test of drawing sets withGraphics in its fixture's constructor: the
+// recording Graphics then exists before the services link to it. With
+// withPictures the villager sheets are written first, so they load;
+// otherwise every sheet fails to load (logged) and the village works on.
 class IslandTest : public testing_support::HeadlessTest {
  public:
   void SetUp() override;
   void TearDown() override;
+
+  bool withGraphics = false;
+  bool withPictures = false;
+  // The recorder of drawing requests; null without withGraphics.
+  testing_support::RecordingGraphics* drawing() { return drawing_.get(); }
 
   Game& game() { return *game_; }
   GameRecord& record() { return game_->record; }
@@ -76,6 +88,7 @@ class IslandTest : public testing_support::HeadlessTest {
   std::string LogText();
 
  private:
+  std::unique_ptr<testing_support::RecordingGraphics> drawing_;
   Game* game_ = nullptr;
   WalkGrid* grid_ = nullptr;
   Village* village_ = nullptr;
