@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/SoundEmitters.h"
 #include "game/TextManager.h"
 #include "island/WalkGrid.h"
 
@@ -141,6 +142,7 @@ Village::Village()
       walkGrid_(WalkGrid::Instance()),
       graphics_(Graphics::Instance()),
       log_(Log::Instance()),
+      soundEmitters_(SoundEmitters::Instance()),
       text_(TextManager::Instance()) {
   if (instance_ == nullptr) instance_ = this;
   // The game's own rules (population, totems, the stew) ask this roster.

@@ -13,6 +13,7 @@ class Graphics;
 class GridImage;
 class Image;
 class Log;
+class SoundEmitters;
 class TextManager;
 class WalkGrid;
 
@@ -242,6 +243,7 @@ class Village : public VillageLink {
   WalkGrid* walkGrid_;
   Graphics* graphics_;
   Log* log_;
+  SoundEmitters* soundEmitters_;
   TextManager* text_;
   int64_t lastUpdateClock_ = -1;  // to notice the game clock going back
 

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/SoundEmitters.h"
 #include "game/TextManager.h"
 #include "island/village/Village.h"
 
@@ -300,6 +301,18 @@ void Village::RunInstant(int villager, VillagerAction& front) {
   }
   front.seconds = 1;
 }
+
+// A one-shot sound where the villager stands; two quiet ones at half volume.
+void Village::PlayVillagerSound(int villager, int32_t sound) {
+  const Villager& v = villagers[villager];
+  if (sound == 81 || sound == 88) {
+    soundEmitters_->AddWithVolume(sound, villager, EmitterMode::OneShot, v.x, v.y, 0, 0.5f);
+  } else {
+    soundEmitters_->Add(sound, villager, EmitterMode::OneShot, v.x, v.y, 0);
+  }
+}
+
+void Village::StopVillagerSounds(int villager) { soundEmitters_->RemoveForVillager(villager); }
 
 void Village::BuryCorpse(int burier, int corpse) {
   Villager& digger = villagers[burier];

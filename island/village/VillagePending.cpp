@@ -1,6 +1,6 @@
 // Behaviour that the roster and the action queue call but that lives with
-// the movement code, the idle decisions, skill practice, the work results,
-// the activity scripts and the positional sounds. Until those are written the
+// the movement code, the idle decisions, skill practice, the work results
+// and the activity scripts. Until those are written the
 // calls below leave the villager as it is: walks and the other motions stand
 // still, an idle villager decides nothing, practice succeeds without growth
 // and a unit of work changes nothing.
@@ -34,8 +34,3 @@ void Village::TickJump(int) {}
 void Village::StartInteraction(int) {}
 void Village::TickInteraction(int) {}
 void Village::StartHealVillagerBelow(int) {}
-
-// Sounds 81 and 88 play at half volume, every other one at full volume, as a
-// one-shot emitter at the villager's position.
-void Village::PlayVillagerSound(int, int32_t) {}
-void Village::StopVillagerSounds(int) {}

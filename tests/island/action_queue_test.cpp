@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "game/SoundEmitters.h"
 #include "game/TextManager.h"
 #include "tests/island/support/IslandTest.h"
 
@@ -158,6 +159,24 @@ TEST_F(ActionQueue, InstantActionsActOnTheirFirstUpdateAndEndOnTheNext) {
     Frame();
     EXPECT_EQ(Front().type, ActionType::Pose) << "gone on the next update";
   }
+}
+
+TEST_F(ActionQueue, ASoundActionSoundsOnceWhereTheVillagerStands) {
+  SoundEmitters& sounds = *SoundEmitters::Instance();
+  Push(ActionType::PlaySound, 0, 81);
+  Push(ActionType::PlaySound, 0, 30);
+  Frame(3);
+  ASSERT_EQ(sounds.InUseCount(), 2);
+  const SoundEmitter& quiet = sounds.Slot(0);
+  EXPECT_EQ(quiet.sound, 81);
+  EXPECT_EQ(quiet.mode, EmitterMode::OneShot);
+  EXPECT_EQ(quiet.villager, v);
+  EXPECT_EQ(quiet.position, Point(1000, 760));
+  EXPECT_FLOAT_EQ(quiet.volume, 0.5f) << "sounds 81 and 88 play at half volume";
+  EXPECT_FLOAT_EQ(sounds.Slot(1).volume, 1.0f);
+  Push(ActionType::StopSound, 0);
+  Frame(2);
+  EXPECT_EQ(sounds.InUseCount(), 1) << "the villager's first sound is stopped";
 }
 
 TEST_F(ActionQueue, AHintShowsOnlyForTheSelectedVillager) {

@@ -6,6 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Random.h"
+#include "game/SoundEmitters.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
 
@@ -24,8 +25,10 @@ void IslandTest::SetUp() {
 }
 
 void IslandTest::TearDown() {
-  Village::Destroy();
+  // In the game's shut-down order.
   WalkGrid::Destroy();
+  SoundEmitters::Destroy();
+  Village::Destroy();
   Game::Destroy();
   drawing_.reset();
   HeadlessTest::TearDown();
