@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "game/Game.h"
 #include "tests/game/ScriptedDraws.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/RecordingGraphics.h"
 
 namespace {
 
@@ -260,6 +263,115 @@ TEST_F(EffectSpritesTest, AKindWithoutASheetLivesOneFrame) {
     StepLayer(EffectLayer::WorldFront);
     EXPECT_FALSE(effects->Slot(0).inUse) << kind;
   }
+}
+
+// Drawing through the recording facade: which sheet, cell, place and opacity.
+class EffectDrawingTest : public EffectSpritesTest {
+ protected:
+  void SetUp() override {
+    EffectSpritesTest::SetUp();
+    recording = std::make_unique<testing_support::RecordingGraphics>();
+  }
+  void TearDown() override {
+    recording.reset();
+    EffectSpritesTest::TearDown();
+  }
+  // The cells one draw call of the layer asked for.
+  std::vector<DrawCall> Draw(int layer) {
+    recording->Clear();
+    effects->DrawLayer(layer);
+    return recording->calls;
+  }
+  static void ExpectCell(const DrawCall& call, const GridImage* sheet, int x, int y, int index, float opacity) {
+    EXPECT_EQ(call.kind, DrawCall::CellIndex);
+    EXPECT_EQ(call.image, sheet);
+    EXPECT_EQ(Point(call.x, call.y), Point(x, y));
+    EXPECT_EQ(call.index, index);
+    EXPECT_NEAR(call.opacity, opacity, 1e-6);
+  }
+
+  std::unique_ptr<testing_support::RecordingGraphics> recording;
+};
+
+TEST_F(EffectDrawingTest, WorldLayersAreDrawnUnderTheCameraAndTheScreenLayerWhereItIs) {
+  ASSERT_TRUE(effects->Spawn(EffectKind::Dust, 400, 300, 1, false, EffectMotion::Rise, EffectLayer::WorldFront));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Bubble, 350, 250, 1, false, EffectMotion::Still, EffectLayer::WorldBack));
+  ASSERT_TRUE(effects->Spawn(EffectKind::SharpSparkle, 10, 20, 1, false, EffectMotion::Still, EffectLayer::Screen));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Rainbow, 500, 500, 1, false, EffectMotion::Still, EffectLayer::WorldFront));
+
+  auto front = Draw(EffectLayer::WorldFront);
+  ASSERT_EQ(front.size(), 2u) << "the front layer's effects, in slot order";
+  ExpectCell(front[0], effects->SheetOf(EffectKind::Dust), 100, 100, 0, 1.0f);
+  ExpectCell(front[1], effects->SheetOf(EffectKind::Rainbow), 200, 300, 0, 1.0f);
+  auto back = Draw(EffectLayer::WorldBack);
+  ASSERT_EQ(back.size(), 1u);
+  ExpectCell(back[0], effects->SheetOf(EffectKind::Bubble), 50, 50, 0, 1.0f);
+  auto screen = Draw(EffectLayer::Screen);
+  ASSERT_EQ(screen.size(), 1u);
+  ExpectCell(screen[0], effects->SheetOf(EffectKind::SharpSparkle), 10, 20, 0, 1.0f);
+
+  // The rising dust, one step on: the seventh call draws and then steps.
+  for (int i = 0; i < 4; ++i) Draw(EffectLayer::WorldFront);
+  front = Draw(EffectLayer::WorldFront);
+  ExpectCell(front[0], effects->SheetOf(EffectKind::Dust), 100, 98, 1, 1.0f);
+  game->record.cameraX = 0;
+  front = Draw(EffectLayer::WorldFront);
+  ExpectCell(front[0], effects->SheetOf(EffectKind::Dust), 400, 98, 1, 1.0f);
+}
+
+TEST_F(EffectDrawingTest, ACarriedItemShowsItsCellFadingOutAndNeverMoves) {
+  ASSERT_TRUE(effects->Spawn(EffectKind::CarriedItem, 320, 230, 1, false, 5, EffectLayer::WorldFront));
+  EXPECT_EQ(effects->Slot(0).cell, 5);
+  EXPECT_EQ(effects->Slot(0).motion, EffectMotion::Still) << "the motion argument was the cell";
+  for (int frame = 0; frame <= 10; ++frame) {
+    SCOPED_TRACE(frame);
+    for (int call = 0; call < EffectSprites::kStepEvery; ++call) {
+      auto calls = Draw(EffectLayer::WorldFront);
+      ASSERT_EQ(calls.size(), 1u);
+      ExpectCell(calls[0], effects->SheetOf(EffectKind::CarriedItem), 20, 30, 5, 1.0f - frame * 0.1f);
+    }
+  }
+  EXPECT_FALSE(effects->Slot(0).inUse);
+  EXPECT_TRUE(Draw(EffectLayer::WorldFront).empty());
+
+  // A sparkle in the slot the item left shows its own frames.
+  ASSERT_TRUE(effects->Spawn(EffectKind::YellowSparkle, 320, 230, 1, false, EffectMotion::Still, 0));
+  auto calls = Draw(EffectLayer::WorldFront);
+  ASSERT_EQ(calls.size(), 1u);
+  ExpectCell(calls[0], effects->SheetOf(EffectKind::YellowSparkle), 20, 30, 0, 1.0f);
+}
+
+TEST_F(EffectDrawingTest, APausedFireIsDrawnFrozen) {
+  Pause(true);
+  ASSERT_TRUE(effects->SpawnDefault(EffectKind::Fire, 300, 200));
+  for (int i = 0; i < 30; ++i) {
+    auto calls = Draw(EffectLayer::WorldFront);
+    ASSERT_EQ(calls.size(), 1u);
+    ExpectCell(calls[0], effects->SheetOf(EffectKind::Fire), 0, 0, 0, 1.0f);
+  }
+  Pause(false);
+  for (int i = 0; i < EffectSprites::kStepEvery; ++i) Draw(EffectLayer::WorldFront);
+  ExpectCell(Draw(EffectLayer::WorldFront)[0], effects->SheetOf(EffectKind::Fire), 0, 0, 1, 1.0f);
+}
+
+TEST_F(EffectDrawingTest, NothingIsDrawnWithoutASheetOrBeyondOne) {
+  ASSERT_TRUE(effects->SpawnDefault(13, 300, 200));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Collectable, 300, 200, 1, false, 54, 0));  // the sheet has 54 cells
+  ASSERT_TRUE(effects->Spawn(EffectKind::Collectable, 300, 200, 1, false, -1, 0));
+  ASSERT_TRUE(effects->Spawn(EffectKind::Collectable, 300, 200, 1, false, 53, 0));
+  auto calls = Draw(EffectLayer::WorldFront);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].index, 53);
+
+  // The waves' final frame lies past their ten cells: that frame shows nothing.
+  EffectSprites::Destroy();
+  effects = EffectSprites::Instance();
+  ASSERT_TRUE(effects->SpawnDefault(EffectKind::Waves, 300, 200));
+  int drawnFrames = 0;
+  while (effects->Slot(0).inUse) {
+    for (int call = 0; call < EffectSprites::kStepEvery; ++call) drawnFrames += !Draw(EffectLayer::WorldFront).empty();
+  }
+  EXPECT_EQ(drawnFrames, 10 * EffectSprites::kStepEvery) << "frames 0 to 9 drawn, frame 10 blank";
 }
 
 }  // namespace
