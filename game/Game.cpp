@@ -7,20 +7,6 @@
 
 Game* Game::instance_ = nullptr;
 
-namespace {
-
-constexpr int64_t kAutosaveInterval = 600;  // wall-clock seconds
-constexpr const char* kIniFile = "zov.ini";
-constexpr int kNewPlayerText = 814;
-
-template <size_t N>
-void SetText(char (&field)[N], const char* text) {
-  std::memset(field, 0, N);
-  std::strncpy(field, text, N - 1);
-}
-
-}  // namespace
-
 Game* Game::Instance() {
   if (instance_ == nullptr) new Game();
   return instance_;
@@ -39,10 +25,13 @@ Game::Game() {
   record.gameStartTime = 0;
   selectedVillager = -1;
   nextAutosaveTime = Clock::Now() + kAutosaveInterval;
-  SetText(record.makerLabel, "ZOV Games");
+  CopyText(record.makerLabel, "ZOV Games");
   record.makerLabelLength = static_cast<int32_t>(std::strlen(record.makerLabel));
   SetDefaultOptions();
-  if (!Load(0)) SetDefaultSettings();
+  // Read quietly: nothing may be logged before the single-instance check, or a
+  // second copy would start the running copy's log anew. The slot scan reads
+  // the settings again and logs what it finds.
+  if (!LoadSettings(true)) SetDefaultSettings();
   messageShowing = 0;
   record.replayMessageId = -1;
 }
@@ -50,10 +39,6 @@ Game::Game() {
 Game::~Game() {
   if (instance_ == this) instance_ = nullptr;
 }
-
-bool Game::Load(int) { return false; }
-
-bool Game::Save(int) { return false; }
 
 void Game::SetDefaultOptions() {
   record.musicVolume = 0.5f;
@@ -71,7 +56,7 @@ void Game::SetDefaultSettings() {
   settings.fullscreen = fullScreen ? 1 : 0;
   const char* newPlayer = TextManager::Instance()->GetString(kNewPlayerText);
   for (int i = 0; i < kSaveSlotCount; ++i) {
-    SetText(settings.slotNames[i], newPlayer);
+    CopyText(settings.slotNames[i], newPlayer);
     settings.slotUsed[i] = 0;
   }
   settings.noTribe = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/App.h"
 #include "game/GameEnums.h"
@@ -43,11 +44,53 @@ class Game : public App {
   int GetColourDepth() override { return 32; }
   int GetState() override { return screenState; }
   bool IsWindowed() override { return settings.fullscreen == 0; }
-  // Slot 0 holds the settings, slots 1 to 5 the tribes. Reading and writing the
-  // slots is not built yet: both report failure, so the game starts with the
-  // default settings and keeps nothing.
+
+  // ---- Save slots (GameSaves.cpp) -------------------------------------------
+  // Slot 0 holds the settings, slots 1 to 5 a tribe each, slot n + 20 the second
+  // copy of tribe n, written with it and read only when slot n's file is damaged.
+  //
+  // A load replaces the live record only when the file passed every check (the
+  // container, the version, the repair pass); only then does the file's epoch
+  // become the game clock's. A tribe load then rebuilds the villagers, builds
+  // the walk grid and lets each villager plan anew. A file that exists but does
+  // not load is kept: the first write to its slot renames it aside (".bad"
+  // added) and logs that. Every write is atomic: on failure the old file stays
+  // and the result is false.
   bool Load(int slot) override;
+  // A tribe slot writes nothing (false) until a tribe was set up by a new game
+  // or a load, so an unset record never overwrites a tribe.
   bool Save(int slot) override;
+  // The settings, the current tribe and its second copy; false when the
+  // settings or the tribe could not be written (the copy's result is ignored).
+  bool SaveAll();
+  // Once the wall clock is past the autosave deadline: the deadline moves 600
+  // seconds on from now, then SaveAll. Called at the end of every frame.
+  void AutosaveTick();
+  // At start-up: a blank tribe, the settings (or the defaults, written at once),
+  // the names of the five slots from their files, then the current tribe.
+  void ScanSaveSlots();
+  // What LoadCurrentTribe settled on.
+  enum class CurrentTribe {
+    Loaded,        // a tribe slot loaded and is currentSlot
+    BlankNewGame,  // no slot loaded: a blank new game, currentSlot 0, noTribe 1
+  };
+  // Loads currentSlot, else the first used slot that loads (which becomes
+  // current), else sets up a blank new game with the default options.
+  CurrentTribe LoadCurrentTribe();
+  // A new tribe under the same name in the same slot, saved at once; the
+  // SaveAll result.
+  bool StartOver();
+  // Removes the tribe's file and its second copy; false (and logged) when
+  // either is still there.
+  bool DeleteSave(int slot);
+  // True once a new game or a tribe load has set up the live tribe.
+  bool HasTribe() const { return tribeSetUp_; }
+
+  // ---- New game (NewGame.cpp) -----------------------------------------------
+  // A fresh tribe in the live record: everything cleared, the starting stocks by
+  // difficulty, the first hut part-built, the seven founders. The options, the
+  // replay message, the maker label and the last life tick stay. Saves nothing.
+  void NewGame();
 
   // The screen to show from the shell's next update on.
   void SetState(int32_t state) { screenState = state; }
@@ -107,11 +150,28 @@ class Game : public App {
   int32_t selectedVillager = -1;
   int32_t previousVillager = -1;
   int32_t nextSettleTime = 0;      // game clock of the villagers' next re-plan
-  VillageLink* village = nullptr;  // set by a new game and a tribe load
+  VillageLink* village = nullptr;  // the Village attaches itself when it is built
   EffectSprites* effects = nullptr;
   int64_t nextAutosaveTime = 0;  // wall clock
   uint8_t messageShowing = 0;    // 1 while a message popup is up
 
+  static constexpr int kSecondCopyOffset = 20;       // tribe n's second copy lives in slot n + 20
+  static constexpr int64_t kAutosaveInterval = 600;  // wall-clock seconds
+  static constexpr const char* kIniFile = "zov.ini";
+  static constexpr int kNewPlayerText = 814;  // "NEW PLAYER", the name of a free slot
+
  private:
+  bool LoadSettings(bool quiet);
+  bool LoadTribe(int slot);
+  bool ReadTribe(int slot, GameRecord& into, uint32_t& epoch);
+  void CommitEpoch(uint32_t fileEpoch, int64_t reached, bool quiet);
+  bool WriteSlot(int slot, const std::vector<uint8_t>& payload);
+  bool SetAsideUnreadable(int slot);
+  bool RemoveSlotFile(int slot);
+  void NoteUnreadable(int slot, size_t payloadSize, bool quiet);
+
+  bool tribeSetUp_ = false;
+  // Slots whose file exists but did not load; set aside before the slot is written.
+  bool unreadable_[kSecondCopyOffset + kSaveSlotCount + 1] = {};
   static Game* instance_;
 };

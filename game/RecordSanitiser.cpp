@@ -131,6 +131,8 @@ void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   fix.Flag("hasTotem", v.hasTotem);
 }
 
+}  // namespace
+
 void LogRepairs(const char* what, const std::vector<std::string>& repairs) {
   if (repairs.empty()) return;
   Log* log = Log::Instance();
@@ -138,14 +140,12 @@ void LogRepairs(const char* what, const std::vector<std::string>& repairs) {
   for (const std::string& line : repairs) log->Printf("  %s", line.c_str());
 }
 
-}  // namespace
-
 void SanitiseVillagerSaveRecord(VillagerSaveRecord& record, const std::string& where,
                                 std::vector<std::string>& repairs) {
   SanitiseVillager(record, Repairs(repairs, where));
 }
 
-std::vector<std::string> SanitiseGameRecord(GameRecord& r) {
+std::vector<std::string> SanitiseGameRecord(GameRecord& r, bool log) {
   std::vector<std::string> lines;
   Repairs fix(lines, "");
   fix.Clamp("cameraX", r.cameraX, 0, kWorldSize);
@@ -200,11 +200,11 @@ std::vector<std::string> SanitiseGameRecord(GameRecord& r) {
   }
   if (r.replayMessageId != -1) fix.Reset("replayMessageId", r.replayMessageId, 0, kMessageFlagCount - 1, -1);
   fix.Text("makerLabel", r.makerLabel);
-  LogRepairs("tribe", lines);
+  if (log) LogRepairs("tribe", lines);
   return lines;
 }
 
-std::vector<std::string> SanitiseSettingsRecord(SettingsRecord& s) {
+std::vector<std::string> SanitiseSettingsRecord(SettingsRecord& s, bool log) {
   std::vector<std::string> lines;
   Repairs fix(lines, "");
   fix.Reset("currentSlot", s.currentSlot, 0, kSaveSlotCount, 0);
@@ -215,6 +215,6 @@ std::vector<std::string> SanitiseSettingsRecord(SettingsRecord& s) {
   }
   fix.Flags("slotUsed", s.slotUsed);
   fix.Flag("noTribe", s.noTribe);
-  LogRepairs("settings", lines);
+  if (log) LogRepairs("settings", lines);
   return lines;
 }

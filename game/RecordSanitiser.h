@@ -14,8 +14,11 @@
 // Each repair is logged and returned as one line ("gameSpeed 0 -> 6"); an
 // intact record comes back unchanged with no lines. The format version is the
 // loader's test, not a repair.
-std::vector<std::string> SanitiseGameRecord(GameRecord& record);
-std::vector<std::string> SanitiseSettingsRecord(SettingsRecord& record);
+// With log false the caller logs the lines itself (LogRepairs), or not at all.
+std::vector<std::string> SanitiseGameRecord(GameRecord& record, bool log = true);
+std::vector<std::string> SanitiseSettingsRecord(SettingsRecord& record, bool log = true);
+// Logs repair lines under a heading naming what was repaired ("tribe").
+void LogRepairs(const char* what, const std::vector<std::string>& repairs);
 // One villager record that holds a villager; `where` prefixes its repair lines.
 void SanitiseVillagerSaveRecord(VillagerSaveRecord& record, const std::string& where,
                                 std::vector<std::string>& repairs);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -35,6 +36,14 @@ inline constexpr int kTribeNameSize = 33;
 inline constexpr int kVillagerNameSize = 25;
 inline constexpr int kEpitaphSize = 83;
 inline constexpr int kMakerLabelSize = 44;
+
+// Copies a text into a fixed text field of a record, cut to leave room for its
+// end; the rest of the field is zeroed. A null text leaves the field empty.
+template <size_t N>
+void CopyText(char (&to)[N], const char* from) {
+  std::memset(to, 0, N);
+  if (from != nullptr) std::memcpy(to, from, strnlen(from, N - 1));
+}
 
 // The saved part of one villager: the stretch of its record from the ageing
 // clock to the totem flag, then the used byte. Records are packed from the first

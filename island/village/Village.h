@@ -68,7 +68,8 @@ class Village : public VillageLink {
   // from the founders' tables. Parents count only when both names are given.
   int CreateVillagerEx(int32_t family, int32_t skill, int32_t skillValue, int32_t sex, int32_t age,
                        const char* fatherName, const char* motherName, int32_t fatherBody, int32_t fatherHead,
-                       int32_t motherBody, int32_t motherHead, int32_t x, int32_t y, bool founderLooks);
+                       int32_t motherBody, int32_t motherHead, int32_t x, int32_t y,
+                       bool founderLooks) override;
   // A newcomer without parents, at a random spot in the village.
   int CreateVillager(int32_t family, int32_t skill, int32_t skillValue, int32_t sex, int32_t age);
   // A weaned baby, at a random spot in the village.
@@ -163,11 +164,19 @@ class Village : public VillageLink {
   // ---- Persistence ------------------------------------------------------------
 
   // Packs the villagers in use, in slot order, into the tribe's villager block.
-  bool SaveVillagers();
+  bool SaveVillagers() override;
   // Rebuilds the roster from the tribe's villager block.
-  bool LoadVillagers();
+  bool LoadVillagers() override;
+  void RebuildWalkGrid() override;
   // Gives every villager a fresh plan after a load (queues are not saved).
-  void ReplanAfterLoad();
+  void ReplanAfterLoad() override;
+
+  // ---- A new tribe ------------------------------------------------------------
+
+  // Every slot free, cleared whole and given a new game's starting values,
+  // and the draw order back to slot order.
+  void ResetForNewGame() override;
+  void MakeFirstLike(int villager, int32_t interest) override;
 
   // ---- What the game asks ------------------------------------------------------
 

@@ -125,11 +125,3 @@ static_assert(offsetof(Villager, nextThinkTime) - offsetof(Villager, ageSeconds)
 // 5 Building); null for any other value.
 int32_t* SkillField(Villager& v, int32_t skill);
 const int32_t* SkillField(const Villager& v, int32_t skill);
-
-// Copies a text into a fixed field, cut to leave room for its end; the rest
-// of the field is zeroed. A null text leaves the field empty.
-template <size_t N>
-void CopyText(char (&to)[N], const char* from) {
-  std::memset(to, 0, N);
-  if (from != nullptr) std::memcpy(to, from, strnlen(from, N - 1));
-}

@@ -22,6 +22,17 @@ class FakeVillage : public VillageLink {
   }
   void ClearActions(int villager) override { calls.push_back({'C', villager}); }
   void EatAtFeast(int villager) override { calls.push_back({'E', villager}); }
+  // The rules never save, load or found a tribe.
+  bool SaveVillagers() override { return true; }
+  bool LoadVillagers() override { return true; }
+  void RebuildWalkGrid() override {}
+  void ReplanAfterLoad() override {}
+  void ResetForNewGame() override {}
+  int CreateVillagerEx(int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t,
+                       int32_t, int32_t, int32_t, int32_t, int32_t, bool) override {
+    return -1;
+  }
+  void MakeFirstLike(int, int32_t) override {}
 
   VillagerFacts& Add(int slot, int health, int age) {
     slots[slot] = VillagerFacts{};

@@ -66,9 +66,9 @@ class IslandTest : public testing_support::HeadlessTest {
   }
 
   // ---- Set-ups ---------------------------------------------------------------
-  // A fresh tribe as the new-game set-up leaves it: the stocks, projects,
+  // A fresh tribe by the game's own new-game set-up (the stocks, projects,
   // levels, flags and graves, every slot reset, the seven founders in slots
-  // 0 to 6; then the walk grid is built.
+  // 0 to 6); then the walk grid is built.
   void StartNewGame();
   // A plain villager for a focused test: at (x, y), with nothing queued, no
   // skills, likes or dislikes, well, health 90; family 1. Returns its slot.
