@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/App.h"
@@ -85,6 +86,11 @@ class Game : public App {
   bool DeleteSave(int slot);
   // True once a new game or a tribe load has set up the live tribe.
   bool HasTribe() const { return tribeSetUp_; }
+  // True when the slot holds a file that did not load and is kept until the
+  // slot is written (the tribe dialog may tell the player).
+  bool HasUnreadableFile(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(std::size(unreadable_)) && unreadable_[slot];
+  }
 
   // ---- New game (NewGame.cpp) -----------------------------------------------
   // A fresh tribe in the live record: everything cleared, the starting stocks by

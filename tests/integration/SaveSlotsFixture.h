@@ -41,10 +41,10 @@ class SaveSlots : public testing_support::HeadlessTest {
     Village::Instance();
   }
   void ShutDown() {
-    Village::Destroy();
     WalkGrid::Destroy();
-    EffectSprites::Destroy();
     SoundEmitters::Destroy();
+    EffectSprites::Destroy();
+    Village::Destroy();
     Game::Destroy();
   }
   // A later run of the program, up to and with the slot scan.

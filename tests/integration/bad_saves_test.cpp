@@ -76,6 +76,7 @@ TEST_F(BadSaves, AFileThatDoesNotLoadIsKeptAndSetAsideBeforeItsSlotIsWritten) {
     EXPECT_STREQ(record().tribeName, "Kept");
     EXPECT_EQ(FileBytes(2), bad) << "the scan leaves the file as it is";
     const int64_t epoch = App::Epoch();
+    EXPECT_TRUE(game().HasUnreadableFile(2));
     EXPECT_FALSE(game().Load(2));
     EXPECT_EQ(App::Epoch(), epoch) << "a rejected file's epoch is not taken";
     EXPECT_STREQ(record().tribeName, "Kept") << "nor its record";
@@ -85,6 +86,7 @@ TEST_F(BadSaves, AFileThatDoesNotLoadIsKeptAndSetAsideBeforeItsSlotIsWritten) {
 
     // A new tribe named into the free slot: the damaged file goes aside first.
     NameTribe(2, "Anew");
+    EXPECT_FALSE(game().HasUnreadableFile(2));
     EXPECT_EQ(testing_support::ReadBytes(SlotPath(2).string() + ".bad"), bad);
     EXPECT_NE(LogText().find("Kept the unreadable " + SlotPath(2).string() + " as " + SlotPath(2).string() +
                              ".bad"),
