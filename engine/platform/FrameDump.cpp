@@ -38,13 +38,13 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int pitchBytes
 void FrameDump::OnFlip(const uint16_t* pixels, int pitchBytes, int width, int height) {
   if (!parsed_) {
     parsed_ = true;
-    const char* spec = std::getenv("ZOV_DUMP_FRAME");
-    if (spec) {
+    const char* setting = std::getenv("ZOV_DUMP_FRAME");
+    if (setting) {
       char* rest = nullptr;
-      target_ = std::strtol(spec, &rest, 10);
+      target_ = std::strtol(setting, &rest, 10);
       if (rest && *rest == ':' && rest[1]) file_ = rest + 1;
       if (target_ <= 0 || file_.empty()) {
-        std::fprintf(stderr, "ZOV_DUMP_FRAME: expected <frame number>:<file>, got \"%s\"\n", spec);
+        std::fprintf(stderr, "ZOV_DUMP_FRAME: expected <frame number>:<file>, got \"%s\"\n", setting);
         target_ = 0;
       }
     }

@@ -113,12 +113,12 @@ TEST_F(ImagesTest, ImageFileExistsAsksTheImagesFolder) {
 
 struct PngVariant {
   const char* name;
-  PngSpec spec;
+  PngFixture fixture;
   std::vector<uint8_t> rgba;  // what the decoder must give
 };
 
-PngSpec Spec(int w, int h, int colorType, int depth, std::vector<std::vector<uint8_t>> rows) {
-  PngSpec s;
+PngFixture Fixture(int w, int h, int colorType, int depth, std::vector<std::vector<uint8_t>> rows) {
+  PngFixture s;
   s.width = w, s.height = h, s.colorType = colorType, s.bitDepth = depth, s.rows = std::move(rows);
   return s;
 }
@@ -126,33 +126,33 @@ PngSpec Spec(int w, int h, int colorType, int depth, std::vector<std::vector<uin
 std::vector<PngVariant> Variants() {
   std::vector<PngVariant> v;
   {
-    PngSpec s = Spec(4, 1, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2, 3}});
+    PngFixture s = Fixture(4, 1, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2, 3}});
     s.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}};
     s.paletteAlpha = {0, 128};  // entries without an alpha stay opaque
     v.push_back({"palette_with_trns", s, {255, 0, 0, 0, 0, 255, 0, 128, 0, 0, 255, 255, 10, 20, 30, 255}});
   }
   {
-    PngSpec s = Spec(4, 1, PNG_COLOR_TYPE_PALETTE, 2, {{0b00011011}});
+    PngFixture s = Fixture(4, 1, PNG_COLOR_TYPE_PALETTE, 2, {{0b00011011}});
     s.palette = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
     v.push_back({"two_bit_palette", s, {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255}});
   }
-  v.push_back({"grey_1_bit", Spec(8, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}),
+  v.push_back({"grey_1_bit", Fixture(8, 1, PNG_COLOR_TYPE_GRAY, 1, {{0b10100000}}),
                {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255,
                 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255}});
-  v.push_back({"grey_2_bit", Spec(2, 1, PNG_COLOR_TYPE_GRAY, 2, {{0b01110000}}),
+  v.push_back({"grey_2_bit", Fixture(2, 1, PNG_COLOR_TYPE_GRAY, 2, {{0b01110000}}),
                {85, 85, 85, 255, 255, 255, 255, 255}});
-  v.push_back({"grey_4_bit", Spec(2, 1, PNG_COLOR_TYPE_GRAY, 4, {{0x3F}}), {51, 51, 51, 255, 255, 255, 255, 255}});
+  v.push_back({"grey_4_bit", Fixture(2, 1, PNG_COLOR_TYPE_GRAY, 4, {{0x3F}}), {51, 51, 51, 255, 255, 255, 255, 255}});
   {
-    PngSpec s = Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{7, 200}});
+    PngFixture s = Fixture(2, 1, PNG_COLOR_TYPE_GRAY, 8, {{7, 200}});
     s.hasTrnsColor = true;
     s.trnsColor.gray = 7;
     v.push_back({"grey_with_trns", s, {7, 7, 7, 0, 200, 200, 200, 255}});
   }
-  v.push_back({"grey_alpha_16_bit", Spec(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {{0x12, 0x34, 0x80, 0xFF}}),
+  v.push_back({"grey_alpha_16_bit", Fixture(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {{0x12, 0x34, 0x80, 0xFF}}),
                {0x12, 0x12, 0x12, 0x80}});
-  v.push_back({"rgb_16_bit", Spec(1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xAB, 0xCD, 0x01, 0x02, 0xFE, 0xFF}}),
+  v.push_back({"rgb_16_bit", Fixture(1, 1, PNG_COLOR_TYPE_RGB, 16, {{0xAB, 0xCD, 0x01, 0x02, 0xFE, 0xFF}}),
                {0xAB, 0x01, 0xFE, 255}});
-  v.push_back({"rgba_16_bit", Spec(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, {{1, 0, 2, 0, 3, 0, 4, 0}}), {1, 2, 3, 4}});
+  v.push_back({"rgba_16_bit", Fixture(1, 1, PNG_COLOR_TYPE_RGB_ALPHA, 16, {{1, 0, 2, 0, 3, 0, 4, 0}}), {1, 2, 3, 4}});
   {
     // Interlaced: every pixel different, so a wrongly assembled pass shows.
     std::vector<std::vector<uint8_t>> rows;
@@ -165,12 +165,12 @@ std::vector<PngVariant> Variants() {
         rgba.insert(rgba.end(), px, px + 4);
       }
     }
-    PngSpec s = Spec(11, 9, PNG_COLOR_TYPE_RGB_ALPHA, 8, rows);
+    PngFixture s = Fixture(11, 9, PNG_COLOR_TYPE_RGB_ALPHA, 8, rows);
     s.interlaced = true;
     v.push_back({"interlaced_rgba", s, rgba});
   }
   {
-    PngSpec s = Spec(3, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});
+    PngFixture s = Fixture(3, 1, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6, 7, 8, 9}});
     s.interlaced = true;
     v.push_back({"interlaced_rgb", s, {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}});
   }
@@ -181,11 +181,11 @@ class PngVariants : public ::testing::TestWithParam<PngVariant> {};
 
 TEST_P(PngVariants, DecodeToEightBitRgba) {
   const PngVariant& v = GetParam();
-  std::vector<uint8_t> file = EncodePng(v.spec);
+  std::vector<uint8_t> file = EncodePng(v.fixture);
   kit::Picture picture;
   ASSERT_EQ(kit::DecodePicture(file.data(), file.size(), picture), kit::kOk);
-  EXPECT_EQ(picture.width, v.spec.width);
-  EXPECT_EQ(picture.height, v.spec.height);
+  EXPECT_EQ(picture.width, v.fixture.width);
+  EXPECT_EQ(picture.height, v.fixture.height);
   EXPECT_EQ(picture.rgba, v.rgba);
   // And as the alpha surface's words: RGB565 high, alpha low.
   kit::RgbaSurface surface;

@@ -19,7 +19,7 @@
 
 namespace testing_support {
 
-struct PngSpec {
+struct PngFixture {
   int width = 0;
   int height = 0;
   int colorType = PNG_COLOR_TYPE_RGB_ALPHA;
@@ -33,7 +33,7 @@ struct PngSpec {
   std::vector<std::vector<uint8_t>> rows;
 };
 
-inline std::vector<uint8_t> EncodePng(const PngSpec& spec) {
+inline std::vector<uint8_t> EncodePng(const PngFixture& fixture) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -48,20 +48,20 @@ inline std::vector<uint8_t> EncodePng(const PngSpec& spec) {
         v->insert(v->end(), data, data + n);
       },
       nullptr);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colorType,
+               fixture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, spec.paletteAlpha.data(), int(spec.paletteAlpha.size()), nullptr);
+  if (!fixture.palette.empty()) png_set_PLTE(png, info, fixture.palette.data(), int(fixture.palette.size()));
+  if (!fixture.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, fixture.paletteAlpha.data(), int(fixture.paletteAlpha.size()), nullptr);
   }
-  if (spec.hasTrnsColor) {
-    png_color_16 colour = spec.trnsColor;
+  if (fixture.hasTrnsColor) {
+    png_color_16 colour = fixture.trnsColor;
     png_set_tRNS(png, info, nullptr, 0, &colour);
   }
   png_write_info(png, info);
   std::vector<png_bytep> rows;
-  for (const auto& row : spec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+  for (const auto& row : fixture.rows) rows.push_back(const_cast<png_bytep>(row.data()));
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -70,13 +70,13 @@ inline std::vector<uint8_t> EncodePng(const PngSpec& spec) {
 
 // An 8-bit RGBA PNG from rgba bytes row after row.
 inline std::vector<uint8_t> EncodeRgbaPng(int width, int height, const std::vector<uint8_t>& rgba) {
-  PngSpec spec;
-  spec.width = width;
-  spec.height = height;
+  PngFixture fixture;
+  fixture.width = width;
+  fixture.height = height;
   for (int y = 0; y < height; ++y) {
-    spec.rows.emplace_back(rgba.begin() + size_t(y) * width * 4, rgba.begin() + size_t(y + 1) * width * 4);
+    fixture.rows.emplace_back(rgba.begin() + size_t(y) * width * 4, rgba.begin() + size_t(y + 1) * width * 4);
   }
-  return EncodePng(spec);
+  return EncodePng(fixture);
 }
 
 // A picture of one colour.
