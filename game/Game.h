@@ -7,8 +7,11 @@
 #include "game/GameEnums.h"
 #include "game/Records.h"
 
+class CollectablesLink;
 class EffectSprites;
+class SceneryLink;
 class VillageLink;
+class Window;
 
 // A message waiting for the screen of its state; state 0 marks a free entry.
 struct QueuedMessage {
@@ -110,6 +113,20 @@ class Game : public App {
   // Posts a message for the screen of that state into the first free queue
   // entry; false (and nothing stored) when all ten are taken.
   bool QueueMessage(int32_t textId, int32_t state);
+  bool IsMessageShowing() const { return messageShowing != 0; }
+  // Shows the message as a popup over the calling screen and returns when it
+  // has closed: true when it closed other than by its OK button (the screen
+  // changed, the tutorial moved on, the game quits), false after OK or when
+  // nothing was shown (another message is up, or the step cannot be shown).
+  // The tutorial's instructions first move the camera and point their arrow;
+  // its "done" messages post the next instruction.
+  bool ShowMessage(int32_t textId, Window* parent);
+  // The tutorial's instructions that wait for the player to act: the even ids
+  // 390 to 414.
+  static bool IsTutorialStep(int32_t textId) { return textId >= 390 && textId <= 414 && textId % 2 == 0; }
+  // The instruction the main screen's replay button shows again, or -1 once the
+  // tutorial is over.
+  int32_t GetReplayMessageId() const;
 
   // Queries and rules shared by the subsystems.
   int GetPopulation() const;
@@ -158,6 +175,8 @@ class Game : public App {
   int32_t nextSettleTime = 0;      // game clock of the villagers' next re-plan
   VillageLink* village = nullptr;  // the Village attaches itself when it is built
   EffectSprites* effects = nullptr;
+  SceneryLink* scenery = nullptr;            // set by the scenery layer while it exists
+  CollectablesLink* collectables = nullptr;  // set by the collectable spawner while it exists
   int64_t nextAutosaveTime = 0;  // wall clock
   uint8_t messageShowing = 0;    // 1 while a message popup is up
 

@@ -1,5 +1,7 @@
 #include "game/TextManager.h"
 
+#include "game/GameFonts.h"
+
 TextManager* TextManager::instance_ = nullptr;
 
 TextManager* TextManager::Instance() {
@@ -12,4 +14,8 @@ void TextManager::Destroy() {
   instance_ = nullptr;
 }
 
-void TextManager::CreateFont() {}
+TextManager::~TextManager() { delete font_; }
+
+void TextManager::CreateFont() {
+  if (font_ == nullptr) font_ = new ArialBoldFont();
+}

@@ -3,14 +3,14 @@
 
 class Font;
 
-// Answers every text look-up of the game and will own the game's UI font.
+// Answers every text look-up of the game and owns the game's UI font.
 class TextManager {
  public:
   static TextManager* Instance();
   static void Destroy();
 
-  // The UI font is made here once the game fonts exist; until then there is no
-  // UI font and GetFont returns null.
+  // Makes the UI font (the shell does, once the display exists); until then
+  // GetFont returns null.
   void CreateFont();
   Font* GetFont() const { return font_; }
 
@@ -20,7 +20,7 @@ class TextManager {
 
  private:
   TextManager() = default;
-  ~TextManager() = default;
+  ~TextManager();
 
   Font* font_ = nullptr;
   StringTable table_;

@@ -53,4 +53,10 @@ class VillageLink {
                                int32_t y, bool founderLooks) = 0;
   // Makes the interest the villager's first like; its first two dislikes lose it.
   virtual void MakeFirstLike(int villager, int32_t interest) = 0;
+
+  // What the tutorial's steps do to the village: no villager selected, one
+  // villager the only selected one, a villager taken ill for the healing step.
+  virtual void ClearSelection() {}
+  virtual void SelectVillager(int /*villager*/) {}
+  virtual void MakeSick(int /*villager*/) {}
 };

@@ -147,7 +147,7 @@ class Village : public VillageLink {
   void MoveDraggedTo(int villager, int screenX, int screenY);
   void EndDrag(int villager);
   // No villager selected. A villager the player is carrying stays carried.
-  void ClearSelection();
+  void ClearSelection() override;
 
   // ---- Roster queries ----------------------------------------------------------
 
@@ -156,7 +156,9 @@ class Village : public VillageLink {
   int PickRandomVillagerOfSexAged(int32_t minAge, int32_t sex) const;
   int PickRandomChild() const;
   int FindFirstCorpse() const;
-  void SelectVillager(int villager);
+  void SelectVillager(int villager) override;
+  // Sets the villager's sick flag (the tutorial's healing step).
+  void MakeSick(int villager) override;
   // Into the first free status slot; dropped when all ten are taken.
   void PostStatusMessage(int32_t textId);
   void SortDrawOrder();

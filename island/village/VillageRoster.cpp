@@ -54,6 +54,10 @@ void Village::SelectVillager(int villager) {
   game_->selectedVillager = chosen != nullptr ? villager : -1;
 }
 
+void Village::MakeSick(int villager) {
+  if (Villager* v = Get(villager)) v->sick = 1;
+}
+
 void Village::PostStatusMessage(int32_t textId) {
   if (textId == 0) return;  // 0 marks a free slot
   for (int32_t& slot : game_->statusMessages) {

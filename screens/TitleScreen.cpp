@@ -1,0 +1,33 @@
+#include "screens/TitleScreen.h"
+
+#include "engine/Button.h"
+#include "engine/Graphics.h"
+#include "engine/Image.h"
+#include "game/TextManager.h"
+
+namespace {
+
+constexpr int kQuitText = 193;
+constexpr Color kLabelColour(255, 255, 255, 255);
+constexpr Color kLabelHoverColour(51, 51, 0, 255);
+
+}  // namespace
+
+TitleScreen::TitleScreen() : picture_(std::make_unique<Image>("kh2_boxshot.jpg")) {
+  auto* quit = new Button(kQuitId, "empty1.png", 145, 350, this);
+  quit->SetLabel(TextManager::Instance()->GetString(kQuitText), kLabelColour, kLabelHoverColour, kLabelHoverColour,
+                 nullptr);
+  AddChild(quit);
+}
+
+TitleScreen::~TitleScreen() { DeleteChildren(); }
+
+bool TitleScreen::OnNotify(NotifyCode code, int parameter) {
+  if (code != ControlClicked || parameter != kQuitId) return false;
+  if (Graphics* g = Graphics::Instance()) g->RequestQuit();
+  return true;
+}
+
+void TitleScreen::DrawBackground() {
+  if (Graphics* g = Graphics::Instance()) g->DrawImage(picture_.get(), 0, 0);
+}
