@@ -4,6 +4,13 @@
 //
 //   zov_x11_check --title T [--wait-ms N] [--expect frame.png] [--save shot.png] [--close]
 //
+// Or, with --wait-for, watches the window until it shows a picture of the
+// game's art (a JPEG), optionally under a white veil of that opacity, on at
+// least the given share of its pixels (others may be covered by logos, texts
+// and buttons), and saves that picture:
+//
+//   zov_x11_check --title T --wait-for art.jpg [--veil 0.6] [--share 0.6] [--save shot.png]
+//
 // Exit 0 when every step asked for worked.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,6 +18,10 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <csetjmp>
+#include <cstdio>  // before jpeglib.h, which uses FILE
+#include <jpeglib.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +108,59 @@ bool WritePng(const std::string& path, const Rgb& rgb) {
   return png_image_write_to_file(&image, path.c_str(), 0, rgb.bytes.data(), rgb.width * 3, nullptr) != 0;
 }
 
+struct JpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+bool ReadJpeg(const std::string& path, Rgb& out) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = OnJpegError;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  out.width = static_cast<int>(info.output_width);
+  out.height = static_cast<int>(info.output_height);
+  out.bytes.resize(static_cast<size_t>(out.width) * out.height * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = &out.bytes[static_cast<size_t>(info.output_scanline) * out.width * 3];
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  return true;
+}
+
+// The share of the shot's pixels within tolerance of the art under a white
+// veil of that opacity (0: none).
+double MatchingShare(const Rgb& shot, const Rgb& art, double veil, int tolerance) {
+  if (shot.width != art.width || shot.height != art.height || shot.bytes.empty()) return 0;
+  long matching = 0;
+  for (size_t i = 0; i < shot.bytes.size(); i += 3) {
+    bool close = true;
+    for (int c = 0; c < 3 && close; ++c) {
+      double expected = 255 * veil + art.bytes[i + c] * (1 - veil);
+      close = std::abs(shot.bytes[i + c] - expected) <= tolerance;
+    }
+    matching += close;
+  }
+  return static_cast<double>(matching) / (shot.width * shot.height);
+}
+
 int Shift(unsigned long mask) {
   int s = 0;
   while (mask && !(mask & 1)) {
@@ -144,8 +208,9 @@ void SendClose(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string title, expect, save;
+  std::string title, expect, save, waitFor;
   int waitMs = 0, timeoutMs = 20000;
+  double veil = 0, share = 0.9;
   bool close = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -156,6 +221,9 @@ int main(int argc, char** argv) {
     else if (a == "--expect") expect = next();
     else if (a == "--save") save = next();
     else if (a == "--close") close = true;
+    else if (a == "--wait-for") waitFor = next();
+    else if (a == "--veil") veil = std::atof(next().c_str());
+    else if (a == "--share") share = std::atof(next().c_str());
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -173,6 +241,36 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+
+  if (!waitFor.empty()) {
+    Rgb art, shot;
+    if (!ReadJpeg(waitFor, art)) {
+      std::fprintf(stderr, "x11_check: cannot read %s\n", waitFor.c_str());
+      return 5;
+    }
+    double best = 0;
+    start = std::chrono::steady_clock::now();
+    for (;;) {
+      if (Capture(display, window, shot)) {
+        double matched = MatchingShare(shot, art, veil, 24);
+        best = std::max(best, matched);
+        if (matched >= share) break;
+      }
+      if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+        std::fprintf(stderr, "x11_check: the window never showed %s (at best %.0f%% of it)\n", waitFor.c_str(),
+                     best * 100);
+        if (!save.empty()) WritePng(save, shot);
+        return 8;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("x11_check: the window shows %s on %.0f%% of its pixels\n", waitFor.c_str(),
+                MatchingShare(shot, art, veil, 24) * 100);
+    if (!save.empty()) WritePng(save, shot);
+    if (close) SendClose(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
 
   int result = 0;
   if (!expect.empty() || !save.empty()) {

@@ -1,0 +1,161 @@
+// The tutorial's bookkeeping around a shown message: the camera and the
+// selection, the chain of instructions, the replay id and the refused step.
+// Without a display each message closes at once, unseen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/Game.h"
+#include "tests/game/MessageFixture.h"
+
+namespace {
+
+using testing_support::MessageTest;
+
+class TutorialTest : public MessageTest {
+ protected:
+  void SetFlags(int from, int to, uint8_t value) {
+    for (int id = from; id <= to; ++id) game->record.messageFlags[id] = value;
+  }
+  std::vector<int> Queued() const {
+    std::vector<int> ids;
+    for (const QueuedMessage& m : game->messageQueue)
+      if (m.screenState != 0) ids.push_back(m.textId);
+    return ids;
+  }
+};
+
+TEST_F(TutorialTest, ADoneMessagePostsTheFirstInstructionStillToBeDone) {
+  struct Case {
+    const char* what;
+    int shown;
+    std::vector<int> oddSet;  // "done" messages still to come; every instruction is set
+    std::vector<int> posted;
+  };
+  const Case cases[] = {
+      {"the next step", 391, {393, 395}, {392}},
+      {"its own done message still waits: the step comes again", 391, {391, 393}, {390}},
+      {"no step left", 393, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (QueuedMessage& m : game->messageQueue) m = QueuedMessage{};
+    SetFlags(389, 438, 0);
+    for (int id = 390; id <= 420; id += 2) game->record.messageFlags[id] = 1;
+    for (int id : c.oddSet) game->record.messageFlags[id] = 1;
+
+    EXPECT_TRUE(game->ShowMessage(c.shown, &screen)) << "closed unseen, not by OK";
+    EXPECT_EQ(Queued(), c.posted);
+    for (const QueuedMessage& m : game->messageQueue) {
+      if (m.screenState != 0) {
+        EXPECT_EQ(m.screenState, ScreenState::MainGame);
+      }
+    }
+    // The instruction below the shown message and the one posted are done
+    // with; every other instruction keeps its flag.
+    for (int id = 390; id <= 420; id += 2) {
+      bool gone = id == c.shown - 1 || std::find(c.posted.begin(), c.posted.end(), id) != c.posted.end();
+      EXPECT_EQ(game->record.messageFlags[id], gone ? 0 : 1) << id;
+    }
+  }
+}
+
+TEST_F(TutorialTest, AFullQueueKeepsTheNextInstructionForLater) {
+  SetFlags(390, 421, 1);
+  game->record.messageFlags[391] = 0;
+  for (int i = 0; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::Tech));
+
+  game->ShowMessage(391, &screen);
+  EXPECT_EQ(game->record.messageFlags[390], 0);
+  EXPECT_EQ(game->record.messageFlags[392], 1) << "not posted, so still to be shown";
+}
+
+TEST_F(TutorialTest, TheReplayIdIsTheInstructionWhoseDoneMessageIsStillToCome) {
+  struct Case {
+    const char* what;
+    int clearFrom, clearTo;  // flags 389..438 are set except this range
+    int replay;
+  };
+  const Case cases[] = {
+      {"the tutorial is over", 421, 421, -1},
+      {"steps up to 398 done", 390, 398, 398},
+      {"nothing done yet: no instruction was shown", 0, -1, -1},
+      {"the first instruction shown", 390, 390, 390},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetFlags(389, 438, 1);
+    if (c.clearFrom <= c.clearTo) SetFlags(c.clearFrom, c.clearTo, 0);
+    game->ShowMessage(441, &screen);
+    EXPECT_EQ(game->record.replayMessageId, c.replay);
+    EXPECT_EQ(game->GetReplayMessageId(), c.replay);
+  }
+}
+
+TEST_F(TutorialTest, InstructionsMoveTheCameraAndClearTheSelectionFirst) {
+  struct Case {
+    int id;
+    int cameraX, cameraY;
+    bool clears;
+  };
+  const Case cases[] = {
+      {390, 11, 22, false},  // the camera stays
+      {396, -155, 200, true},
+      {400, -100, 1200, true},
+      {420, 0, 0, true},
+      {422, 11, 22, false},
+      {392, 11, 22, false},  // an instruction without a place: a plain tutorial message
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    game->record.cameraX = 11;
+    game->record.cameraY = 22;
+    village.selectionsCleared = 0;
+    game->ShowMessage(c.id, &screen);
+    EXPECT_EQ(game->record.cameraX, c.cameraX);
+    EXPECT_EQ(game->record.cameraY, c.cameraY);
+    EXPECT_EQ(village.selectionsCleared, c.clears ? 1 : 0);
+  }
+  EXPECT_EQ(finds.placed, 0);
+  game->ShowMessage(412, &screen);
+  EXPECT_EQ(finds.placed, 1) << "the shell lies on the island once the step was shown";
+}
+
+TEST_F(TutorialTest, TheHealingStepMakesVillagerTwoIllOrIsSkippedWithoutHim) {
+  SetFlags(389, 438, 1);
+  game->record.replayMessageId = 77;
+  village.slots[2].inUse = true;
+  village.slots[2].health = 0;  // dead
+
+  EXPECT_FALSE(game->ShowMessage(418, &screen));
+  EXPECT_EQ(game->record.messageFlags[418], 0);
+  EXPECT_EQ(game->record.messageFlags[419], 0);
+  EXPECT_EQ(game->record.replayMessageId, 77) << "left as it was";
+  EXPECT_EQ(game->record.cameraX, 196) << "the camera has moved all the same";
+  EXPECT_TRUE(village.sick.empty());
+  EXPECT_FALSE(game->IsMessageShowing());
+  EXPECT_TRUE(game->ShowMessage(441, &screen)) << "the next message shows normally";
+
+  SetFlags(418, 419, 1);
+  village.slots[2].health = 40;
+  EXPECT_TRUE(game->ShowMessage(418, &screen));
+  EXPECT_EQ(village.sick, std::vector<int>{2});
+  EXPECT_EQ(village.selected, 2);
+  EXPECT_EQ(village.selectionsCleared, 0);
+}
+
+TEST_F(TutorialTest, NothingShowsWhileAnotherMessageIsUp) {
+  game->messageShowing = 1;
+  game->record.cameraX = 5;
+  EXPECT_FALSE(game->ShowMessage(396, &screen));
+  EXPECT_EQ(game->record.cameraX, 5);
+  EXPECT_EQ(game->messageShowing, 1);
+}
+
+TEST_F(TutorialTest, OnlyTheInstructionsThatWaitForThePlayerAreSteps) {
+  for (int id : {390, 400, 414}) EXPECT_TRUE(Game::IsTutorialStep(id)) << id;
+  for (int id : {389, 391, 416, 422, 441}) EXPECT_FALSE(Game::IsTutorialStep(id)) << id;
+}
+
+}  // namespace

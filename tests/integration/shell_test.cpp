@@ -1,0 +1,196 @@
+// The program from its start to its end on the virtual clock: the splash, the
+// loading frames and the title, the screens each state shows, the focus, and
+// the order of the shut-down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Window.h"
+#include "screens/IntroScreens.h"
+#include "tests/game/ScriptedDraws.h"
+#include "tests/integration/ShellFixture.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using testing_support::ShellTest;
+
+const std::vector<std::string> kTearDownOrder = {
+    "MainScreen",   "TitleScreen",   "VillagerDetailScreen", "PuzzleScreen",       "CollectionsScreen",
+    "OverviewScreen", "TechScreen",  "SplashScreen",         "IntroScreen1",       "IntroScreen2",
+    "IntroScreen3", "HelpScreen",    "GameWonScreen",        "LoadingScreen",      "Dragonflies",
+    "BirdFlock",    "WalkGrid",      "NoticeBanner",         "SceneryLayer",       "SoundEmitters",
+    "EffectSprites", "LifeSimulation", "Village",            "StatusMeters",       "ProgressMeter",
+    "TextManager",  "CollectableSpawner", "TextFormatter"};
+
+TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEndsInOrder) {
+  WithAssets();
+  Start();
+  EXPECT_NE(shell->ScreenOf(ScreenState::Splash), nullptr);
+  EXPECT_NE(shell->ScreenOf(ScreenState::Loading), nullptr);
+  EXPECT_EQ(shell->ScreenOf(ScreenState::Title), nullptr);
+
+  RunUntil(ScreenState::Title);
+  EXPECT_EQ(StateRuns(), (std::vector<int>{ScreenState::Splash, ScreenState::Loading, ScreenState::Title}));
+  // Four splash pictures of four seconds each, at 30 frames a second.
+  const auto splashFrames = std::count(states.begin(), states.end(), ScreenState::Splash);
+  EXPECT_GE(splashFrames, 4 * 3 * 30);
+  EXPECT_LE(splashFrames, 4 * 4 * 30 + 2);
+
+  // The bar: 21 after the first loading frame, 81 after the seventh, then one
+  // a frame; the hand-over comes on the 25th frame, at 99.
+  std::vector<int> expected = {21, 31, 41, 51, 61, 71, 81};
+  for (int p = 82; p <= 99; ++p) expected.push_back(p);
+  EXPECT_EQ(progress, expected);
+  // The frame whose update ends the splash, then 24 loading frames; the 25th
+  // ends in the title.
+  EXPECT_EQ(std::count(states.begin(), states.end(), ScreenState::Loading), 25);
+  EXPECT_EQ(shell->GetLoadingStage(), 7);
+
+  // The splash went when loading began, the loading screen with the hand-over.
+  EXPECT_EQ(shell->ScreenOf(ScreenState::Splash), nullptr);
+  EXPECT_EQ(shell->ScreenOf(ScreenState::Loading), nullptr);
+  for (int state : {ScreenState::MainGame, ScreenState::Overview, ScreenState::Tech, ScreenState::VillagerDetail,
+                    ScreenState::Puzzles, ScreenState::Collections, ScreenState::Help})
+    EXPECT_NE(shell->ScreenOf(state), nullptr) << "state " << state << " is built while loading";
+  ASSERT_NE(shell->ScreenOf(ScreenState::Title), nullptr);
+  EXPECT_TRUE(shell->ScreenOf(ScreenState::Title)->IsActive());
+
+  Frame();
+  int lit = 0;
+  for (int x = 50; x < 800; x += 100)
+    for (int y = 50; y < 600; y += 100) lit += backend().display.PixelAt(x, y) != 0;
+  EXPECT_GT(lit, 40) << "the title picture is on the screen";
+
+  Quit();
+  EXPECT_EQ(tornDown, kTearDownOrder);
+}
+
+TEST_F(ShellTest, TheWindowsCloseCommandEndsTheMainLoopAndTheShellShutsDown) {
+  WithAssets();
+  Start();
+  backend().events.Push(platform::Msg::SysCommand, platform::SysClose, 2000);
+  shell->Run();
+  EXPECT_EQ(game->screenState, ScreenState::Splash) << "closed during the splash";
+  Quit();
+  EXPECT_EQ(tornDown, kTearDownOrder) << "screens never built are passed over";
+}
+
+TEST_F(ShellTest, LosingTheFocusMutesTheEffectsAndPausesTheMusic) {
+  WithAssets();
+  Start();
+  Frame();
+  SoundBank::Instance()->UpdateMusic(true, true);
+  platform::AudioDevice::Stream menu = backend().audio.PlayingStream();
+  const int volume = backend().audio.StreamVolume(menu);
+  ASSERT_GT(volume, 0);
+
+  backend().events.Push(platform::Msg::KillFocus);
+  Frame();
+  EXPECT_EQ(backend().audio.masterVolume, 0);
+  EXPECT_EQ(backend().audio.StreamVolume(menu), 0);
+  backend().events.Push(platform::Msg::SetFocus);
+  Frame();
+  EXPECT_EQ(backend().audio.masterVolume, 255);
+  EXPECT_EQ(backend().audio.StreamVolume(menu), volume);
+}
+
+class ShellStatesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WithAssets();
+    Start();
+    // Straight past the splash.
+    backend().events.Push(platform::Msg::KeyDown, 112);  // F1
+    RunUntil(ScreenState::Title);
+  }
+};
+
+TEST_F(ShellStatesTest, TheGameWonScreenLastsWhileItsStateIsCurrent) {
+  game->SetState(ScreenState::GameWon);
+  Frame();
+  Window* won = shell->ScreenOf(ScreenState::GameWon);
+  ASSERT_NE(won, nullptr);
+  EXPECT_TRUE(won->IsActive());
+  won->SetActive(false);
+  game->SetState(ScreenState::MainGame);
+  Frame();
+  EXPECT_EQ(shell->ScreenOf(ScreenState::GameWon), nullptr) << "deleted on the first frame of another state";
+  EXPECT_TRUE(shell->ScreenOf(ScreenState::MainGame)->IsActive());
+  game->SetState(ScreenState::GameWon);
+  Frame();
+  EXPECT_NE(shell->ScreenOf(ScreenState::GameWon), nullptr) << "made anew";
+}
+
+TEST_F(ShellStatesTest, EachIntroBuildsFreshPagesAndPlayKeepsOnlyTheThird) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    shell->ScreenOf(game->screenState)->SetActive(false);
+    game->SetState(ScreenState::Intro1);
+    Frame();
+    auto* first = static_cast<IntroScreen1*>(shell->ScreenOf(ScreenState::Intro1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_NE(shell->ScreenOf(ScreenState::Intro2), nullptr);
+    ASSERT_NE(shell->ScreenOf(ScreenState::Intro3), nullptr);
+
+    first->SetActive(false);
+    game->SetState(ScreenState::MainGame);
+    Frame();
+    EXPECT_EQ(shell->ScreenOf(ScreenState::Intro1), nullptr);
+    EXPECT_EQ(shell->ScreenOf(ScreenState::Intro2), nullptr);
+    EXPECT_NE(shell->ScreenOf(ScreenState::Intro3), nullptr) << "the third page stays";
+  }
+}
+
+TEST_F(ShellStatesTest, AStateWithoutAScreenShowsNothing) {
+  shell->ScreenOf(ScreenState::Title)->SetActive(false);
+  game->SetState(7);
+  backend().display.flips = 0;
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_FALSE(shell->ScreenOf(ScreenState::Title)->IsActive());
+  EXPECT_EQ(backend().display.flips, 5) << "the frames go on";
+}
+
+TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
+  struct Case {
+    const char* what;
+    std::deque<int> draws;
+    std::vector<int> asked;
+  };
+  const Case cases[] = {
+      {"most entries reset the flock", {9}, {100}},
+      {"a few place it", {8, 3}, {100, 50}},
+  };
+  Window* title = shell->ScreenOf(ScreenState::Title);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::ScriptedDraws draws;
+    draws.values = c.draws;
+    title->SetActive(false);
+    game->SetState(ScreenState::MainGame);
+    shell->Update();
+    EXPECT_EQ(draws.asked, c.asked);
+    shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
+  }
+}
+
+TEST_F(ShellTest, WithoutItsPicturesTheGameSaysSoAndStillRunsToTheTitleAndEnds) {
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZOV_BINARY_DIR) / "sounds",
+                                            programFolder / "sounds");
+  Start();
+  backend().events.Push(platform::Msg::KeyDown, 112);  // F1
+  RunUntil(ScreenState::Title);
+  Quit();
+  const std::string log = testing_support::ReadText(documentsFolder / "ZOV" / "tiwara" / "zovLog.txt");
+  EXPECT_NE(log.find("No images folder beside the program"), std::string::npos) << log.substr(0, 400);
+  EXPECT_EQ(tornDown.size(), kTearDownOrder.size());
+}
+
+}  // namespace
