@@ -5,23 +5,16 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/TextField.h"
-#include "game/SoundBank.h"
+#include "game/DialogStyle.h"
 #include "game/TextManager.h"
 
 namespace {
 
 constexpr int kOkText = 815;
 constexpr int kCancelText = 816;
-constexpr SoundId kClickSound = 74;
-constexpr Color kLabelColour(0, 0, 0, 255);
-constexpr Color kLabelHoverColour(85, 85, 85, 255);
 
 Button* DialogButton(int id, int textId, Window* listener) {
-  auto* button = new Button(id, "popup_button1.png", 0, 0, listener);
-  button->SetLabel(TextManager::Instance()->GetString(textId), kLabelColour, kLabelHoverColour, kLabelHoverColour,
-                   nullptr);
-  button->SetSounds(SoundBank::Instance()->GetSample(kClickSound), nullptr);
-  return button;
+  return NewDialogButton(id, TextManager::Instance()->GetString(textId), listener);
 }
 
 }  // namespace
@@ -38,7 +31,7 @@ MessageDialog::~MessageDialog() = default;
 
 void MessageDialog::Build(const char* text, int style, bool hasCancel) {
   result_ = hasCancel ? -1 : 0;
-  frame_ = std::make_unique<GridImage>(style == kOrangeStyle ? "OrangeDlgTileGrid.png" : "GreenDlgTileGrid.png", 9, 1);
+  frame_ = std::make_unique<GridImage>(DialogFrameOf(style), kDialogFrameColumns, kDialogFrameRows);
 
   auto* label = new TextField(this, 400, 300, text, AlignCentre, TextManager::Instance()->GetFont());
   Rect labelRect;

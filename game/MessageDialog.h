@@ -20,7 +20,6 @@ class MessageDialog : public Popup {
  public:
   static constexpr int kOkId = 1;
   static constexpr int kCancelId = 2;
-  static constexpr int kOrangeStyle = 2;  // every other style is green
 
   // The text of that id in the text table.
   MessageDialog(int textId, int style, bool hasCancel);

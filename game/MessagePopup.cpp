@@ -7,18 +7,15 @@
 #include "engine/Font.h"
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/DialogStyle.h"
 #include "game/Game.h"
 #include "game/IslandLinks.h"
-#include "game/SoundBank.h"
 #include "game/TextManager.h"
 
 namespace {
 
 constexpr int32_t kFirstTutorialText = 390;
 constexpr int32_t kLastTutorialText = 438;
-constexpr SoundId kClickSound = 74;
-constexpr Color kLabelColour(0, 0, 0, 255);
-constexpr Color kLabelHoverColour(85, 85, 85, 255);
 
 // The tutorial on the main screen sits over the island view, which spans
 // x 205 to 795; its text is wrapped to 570 pixels starting at x 215.
@@ -49,7 +46,7 @@ MessagePopup::MessagePopup(int32_t textId, int32_t direction, int x, int y, bool
       tutorialLayout_(textId >= kFirstTutorialText && textId <= kLastTutorialText),
       textId_(textId),
       game_(Game::Instance()),
-      frame_(std::make_unique<GridImage>("GreenDlgTileGrid.png", 9, 1)),
+      frame_(std::make_unique<GridImage>(kGreenDialogFrame, kDialogFrameColumns, kDialogFrameRows)),
       direction_(direction),
       arrowOnScenery_(arrowOnScenery) {
   Graphics* graphics = Graphics::Instance();
@@ -65,8 +62,7 @@ MessagePopup::MessagePopup(int32_t textId, int32_t direction, int x, int y, bool
     textHeight = textHeight / line > 3 ? textHeight - line : 2 * line;
   }
 
-  auto* ok = new Button(kOkId, "popup_button1.png", 0, 0, this);
-  ok->SetSounds(SoundBank::Instance()->GetSample(kClickSound), nullptr);
+  Button* ok = NewDialogButton(kOkId, "OK", this);
   const int wb = ok->GetWidth(), hb = ok->GetHeight();
 
   int width = textWidth_ + 72, height = textHeight + 2 * hb + 36;
@@ -86,7 +82,6 @@ MessagePopup::MessagePopup(int32_t textId, int32_t direction, int x, int y, bool
   textTop_ = (fh - height) / 2 + 36;
 
   ok->Move((fw - wb) / 2, fh - (hb / 2 + hb));
-  ok->SetLabel("OK", kLabelColour, kLabelHoverColour, kLabelHoverColour, nullptr);
   AddChild(ok);
 
   if (const char* picture = ArrowPicture(direction)) {
