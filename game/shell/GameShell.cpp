@@ -149,6 +149,7 @@ void GameShell::Update() {
       screen->Update();
     }
   }
+  game_->AutosaveTick();
 }
 
 void GameShell::Draw() {
@@ -229,6 +230,7 @@ void GameShell::RunLoadingStage() {
       dragonflies_ = Dragonflies::Instance();
       birdFlock_ = BirdFlock::Instance();
       soundBank_ = SoundBank::Instance();
+      game_->ScanSaveSlots();
       soundBank_->SetMusicVolume(game_->record.musicVolume);
       soundBank_->SetDefaultVolume(game_->record.soundVolume);
       titleScreen_ = std::make_unique<TitleScreen>();

@@ -4,7 +4,6 @@
 // tutorial reaches, and a screen below the messages that records what reaches it.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,22 +18,17 @@
 #include "game/SoundBank.h"
 #include "game/TextManager.h"
 #include "game/VillageLink.h"
+#include "tests/game/FakeVillage.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace testing_support {
 
-class FakeVillage : public VillageLink {
+class FakeVillage : public FakeVillageBase {
  public:
-  VillagerFacts GetVillagerFacts(int villager) const override {
-    return villager >= 0 && villager < kVillagerSlots ? slots[villager] : VillagerFacts{};
-  }
-  void ClearActions(int) override {}
-  void EatAtFeast(int) override {}
   void ClearSelection() override { ++selectionsCleared; }
   void SelectVillager(int villager) override { selected = villager; }
   void MakeSick(int villager) override { sick.push_back(villager); }
 
-  std::array<VillagerFacts, kVillagerSlots> slots{};
   int selectionsCleared = 0;
   int selected = -1;
   std::vector<int> sick;

@@ -10,29 +10,17 @@
 #include "engine/Random.h"
 #include "game/Game.h"
 #include "game/VillageLink.h"
+#include "tests/game/FakeVillage.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
 
-// The smallest village: facts set per slot, and a record of the calls.
-class FakeVillage : public VillageLink {
+// The smallest village: facts set per slot, and a record of the calls. The
+// rules never save, load or found a tribe.
+class FakeVillage : public testing_support::FakeVillageBase {
  public:
-  VillagerFacts GetVillagerFacts(int villager) const override {
-    return villager >= 0 && villager < kVillagerSlots ? slots[villager] : VillagerFacts{};
-  }
   void ClearActions(int villager) override { calls.push_back({'C', villager}); }
   void EatAtFeast(int villager) override { calls.push_back({'E', villager}); }
-  // The rules never save, load or found a tribe.
-  bool SaveVillagers() override { return true; }
-  bool LoadVillagers() override { return true; }
-  void RebuildWalkGrid() override {}
-  void ReplanAfterLoad() override {}
-  void ResetForNewGame() override {}
-  int CreateVillagerEx(int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t,
-                       int32_t, int32_t, int32_t, int32_t, int32_t, bool) override {
-    return -1;
-  }
-  void MakeFirstLike(int, int32_t) override {}
 
   VillagerFacts& Add(int slot, int health, int age) {
     slots[slot] = VillagerFacts{};
@@ -52,7 +40,6 @@ class FakeVillage : public VillageLink {
     return fed;
   }
 
-  std::array<VillagerFacts, kVillagerSlots> slots{};
   std::vector<std::pair<char, int>> calls;
 };
 

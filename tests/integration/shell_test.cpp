@@ -149,13 +149,19 @@ TEST_F(ShellStatesTest, EachIntroBuildsFreshPagesAndPlayKeepsOnlyTheThird) {
   }
 }
 
-TEST_F(ShellStatesTest, AStateWithoutAScreenShowsNothing) {
+TEST_F(ShellStatesTest, AStateWithoutAScreenShowsNothingButKeepsTheAutosave) {
   shell->ScreenOf(ScreenState::Title)->SetActive(false);
   game->SetState(7);
   backend().display.flips = 0;
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_FALSE(shell->ScreenOf(ScreenState::Title)->IsActive());
   EXPECT_EQ(backend().display.flips, 5) << "the frames go on";
+
+  const std::vector<uint8_t> before = testing_support::ReadBytes(game->GetSaveFilePath(0));
+  game->settings.previousSlot = 2;
+  clock().AdvanceSeconds(601);
+  Frame();
+  EXPECT_NE(testing_support::ReadBytes(game->GetSaveFilePath(0)), before) << "the autosave wrote the settings";
 }
 
 TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
@@ -191,6 +197,84 @@ TEST_F(ShellTest, WithoutItsPicturesTheGameSaysSoAndStillRunsToTheTitleAndEnds) 
   const std::string log = testing_support::ReadText(documentsFolder / "ZOV" / "tiwara" / "zovLog.txt");
   EXPECT_NE(log.find("No images folder beside the program"), std::string::npos) << log.substr(0, 400);
   EXPECT_EQ(tornDown.size(), kTearDownOrder.size());
+}
+
+class ShellSavesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WithAssets();
+  }
+  // A run of the program up to the title, skipping the splash.
+  void StartToTitle() {
+    Start();
+    backend().events.Push(platform::Msg::KeyDown, 112);  // F1
+    RunUntil(ScreenState::Title);
+  }
+  std::filesystem::path SlotFile(int slot) {
+    Game* any = Game::Instance();
+    return any->GetSaveFilePath(slot);
+  }
+};
+
+TEST_F(ShellSavesTest, TheSettingsWrittenAtShutDownLoadBackOnTheNextRun) {
+  StartToTitle();
+  game->settings.previousSlot = 3;
+  const std::filesystem::path settingsFile = SlotFile(0);
+  Quit();
+  ASSERT_TRUE(std::filesystem::exists(settingsFile));
+  EXPECT_EQ(settingsFile.parent_path(), documentsFolder / "ZOV" / "tiwara") << "in the documents folder";
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(slot))) << "no tribe was named, so no tribe file";
+
+  Game::Instance();
+  EXPECT_TRUE(Game::Instance()->Load(0));
+  EXPECT_EQ(Game::Instance()->settings.previousSlot, 3);
+  EXPECT_EQ(std::string(Game::Instance()->settings.slotNames[0]), "NEW PLAYER");
+}
+
+TEST_F(ShellSavesTest, QuittingDuringTheSplashWritesOnlyTheSettings) {
+  Start();
+  for (int i = 0; i < 10; ++i) Frame();
+  ASSERT_EQ(game->screenState, ScreenState::Splash);
+  Quit();
+  EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(std::filesystem::exists(SlotFile(slot)));
+}
+
+TEST_F(ShellSavesTest, ADamagedSettingsFileGivesTheDefaultsAndIsKeptAside) {
+  Game::Instance();
+  const std::filesystem::path settingsFile = SlotFile(0);
+  Game::Destroy();
+  std::filesystem::create_directories(settingsFile.parent_path());
+  testing_support::WriteBytes(settingsFile, std::vector<uint8_t>(300, 0x5A));
+
+  StartToTitle();
+  EXPECT_EQ(game->settings.currentSlot, 0);
+  EXPECT_EQ(std::string(game->settings.slotNames[4]), "NEW PLAYER");
+  Quit();
+  EXPECT_TRUE(Game::Instance()->Load(0)) << "good settings were written at the end";
+  EXPECT_EQ(testing_support::ReadBytes(settingsFile.string() + ".bad"), std::vector<uint8_t>(300, 0x5A))
+      << "the damaged file is kept as it was";
+}
+
+TEST_F(ShellSavesTest, AnAutosaveCutShortLeavesThePreviousSaveAsItWas) {
+  StartToTitle();
+  Quit();
+  const std::vector<uint8_t> before = testing_support::ReadBytes(SlotFile(0));
+  ASSERT_FALSE(before.empty());
+
+  StartToTitle();
+  game->settings.previousSlot = 4;  // something to save
+  clock().AdvanceSeconds(601);
+  files().FailWritesAfter(40);  // the program dies in the middle of writing
+  Frame();
+  EXPECT_EQ(testing_support::ReadBytes(SlotFile(0)), before);
+  const std::string log = testing_support::ReadText(documentsFolder / "ZOV" / "tiwara" / "zovLog.txt");
+  EXPECT_NE(log.find("Could not write"), std::string::npos) << "the autosave was tried";
+  files().FailWritesAfter(-1);
+  Frame();
+  EXPECT_EQ(testing_support::ReadBytes(SlotFile(0)), before) << "the next autosave is ten minutes away";
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # window shows the frame the engine presented); a second copy ends at once with
 # 0 while the first runs on; the splash gives way to the loading screen and
 # that to the title, each seen on the window as the game's own picture; the
-# window's close command ends the game with 0.
+# window's close command ends the game with 0, its settings saved in the
+# documents folder.
 #   xvfb_smoke.sh <game binary> <x11 checker>
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -37,5 +38,6 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if kill -0 $first 2>/dev/null; then fail "the close command did not end the game"; fi
   if ! wait $first; then fail "the game did not end with 0"; fi
-  echo "smoke: frames shown, second copy refused, splash, loading and title seen, closed by the close command"
+  [ -s "$HOME/Documents/ZOV/tiwara/Orvia20.zov" ] || fail "no settings file in the documents folder"
+  echo "smoke: frames shown, second copy refused, splash, loading and title seen, closed by the close command, settings saved"
 '
