@@ -46,6 +46,8 @@ void AddFramesAndControls(Catalog& catalog);
 void AddHud(Catalog& catalog);
 void AddScreens(Catalog& catalog);
 void AddPages(Catalog& catalog);
+void AddVillagers(Catalog& catalog);
+void AddItems(Catalog& catalog);
 void AddSoundEffects(Catalog& catalog);  // all 103 samples, voices included
 void AddMusic(Catalog& catalog);
 

@@ -8,6 +8,7 @@
 
 #include "Draw.h"
 #include "ImageWrite.h"
+#include "IslandReview.h"
 #include "game/FontGlyphs.h"
 
 namespace artgen {
@@ -446,6 +447,7 @@ bool WriteReview(const std::string& folder, const Pictures& p) {
   outs.push_back({"gamewin.png", Story(p, f, "gamewin_bg.jpg", 398, 375, six, false)});
   bool ok = true;
   for (auto& o : outs) ok = WritePng(folder + "/" + o.name, o.canvas) && ok;
+  for (auto& [name, canvas] : IslandReviews(p)) ok = WritePng(folder + "/" + name, canvas) && ok;
   return ok;
 }
 

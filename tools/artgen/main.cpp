@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
   AddHud(catalog);
   AddScreens(catalog);
   AddPages(catalog);
+  AddVillagers(catalog);
+  AddItems(catalog);
   AddSoundEffects(catalog);
   AddMusic(catalog);
 
