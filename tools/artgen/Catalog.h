@@ -48,6 +48,8 @@ void AddScreens(Catalog& catalog);
 void AddPages(Catalog& catalog);
 void AddVillagers(Catalog& catalog);
 void AddItems(Catalog& catalog);
+void AddEffectSheets(Catalog& catalog);
+void AddWildlife(Catalog& catalog);
 void AddSoundEffects(Catalog& catalog);  // all 103 samples, voices included
 void AddMusic(Catalog& catalog);
 

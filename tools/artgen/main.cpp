@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
   AddPages(catalog);
   AddVillagers(catalog);
   AddItems(catalog);
+  AddEffectSheets(catalog);
+  AddWildlife(catalog);
   AddSoundEffects(catalog);
   AddMusic(catalog);
 
