@@ -2,6 +2,7 @@
 // Readers for the generated files, independent of the generator: picture
 // headers and pixels, and the lengths of WAV and Ogg Vorbis sounds.
 #include <png.h>
+#include <jpeglib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +89,37 @@ inline bool ReadPng(const std::filesystem::path& path, Rgba& out) {
   out.pixels.resize(PNG_IMAGE_SIZE(image));
   bool ok = png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
   png_image_free(&image);
+  return ok;
+}
+
+// RGB pixels of a JPEG, as RGBA with alpha 255.
+inline bool ReadJpeg(const std::filesystem::path& path, Rgba& out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  jpeg_decompress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, f);
+  bool ok = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+  if (ok) {
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int>(info.output_width);
+    out.height = static_cast<int>(info.output_height);
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height * 4, 255);
+    std::vector<uint8_t> row(static_cast<size_t>(out.width) * 3);
+    while (info.output_scanline < info.output_height) {
+      int y = static_cast<int>(info.output_scanline);
+      JSAMPROW rows[1] = {row.data()};
+      jpeg_read_scanlines(&info, rows, 1);
+      for (int x = 0; x < out.width; ++x)
+        std::memcpy(&out.pixels[(static_cast<size_t>(y) * out.width + x) * 4], &row[x * 3], 3);
+    }
+    jpeg_finish_decompress(&info);
+  }
+  jpeg_destroy_decompress(&info);
+  std::fclose(f);
   return ok;
 }
 

@@ -3,6 +3,7 @@
 // allow and a whole number of frames or cells.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,69 @@ const PictureRule kPictures[] = {
     {"beetles_big.png", 4, 3, 20, 54, 20, 50},
     {"pebbles_big.png", 4, 3, 20, 54, 20, 50},
     {"wheel_pieces.png", 2, 2, 40, 130, 40, 130},
+    // The island picture: sixteen 512 x 512 tiles.
+    {"MapX0Y0.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y0.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX2Y0.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y0.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX0Y1.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y1.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX2Y1.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y1.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX0Y2.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y2.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX2Y2.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y2.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX0Y3.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y3.jpg", 1, 1, 512, 512, 512, 512},
+    {"MapX2Y3.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y3.jpg", 1, 1, 512, 512, 512, 512},
+    // Villagers: bodies in six tiles of 16 x 10 cells, actions in three of 9 x 10;
+    // 40-pixel cells put the overview's quarter-size figures on its map, a cell
+    // no higher than the 65-pixel figure box keeps the feet on the foot line.
+    {"female_bodies00.png", 16, 10, 40, 40, 56, 64}, {"female_bodies10.png", 16, 10, 40, 40, 56, 64},
+    {"female_bodies01.png", 16, 10, 40, 40, 56, 64}, {"female_bodies11.png", 16, 10, 40, 40, 56, 64},
+    {"female_bodies02.png", 16, 10, 40, 40, 56, 64}, {"female_bodies12.png", 16, 10, 40, 40, 56, 64},
+    {"male_bodies00.png", 16, 10, 40, 40, 56, 64},   {"male_bodies10.png", 16, 10, 40, 40, 56, 64},
+    {"male_bodies01.png", 16, 10, 40, 40, 56, 64},   {"male_bodies11.png", 16, 10, 40, 40, 56, 64},
+    {"male_bodies02.png", 16, 10, 40, 40, 56, 64},   {"male_bodies12.png", 16, 10, 40, 40, 56, 64},
+    {"female_actions00.png", 9, 10, 40, 40, 56, 64}, {"female_actions01.png", 9, 10, 40, 40, 56, 64},
+    {"female_actions02.png", 9, 10, 40, 40, 56, 64}, {"male_actions00.png", 9, 10, 40, 40, 56, 64},
+    {"male_actions01.png", 9, 10, 40, 40, 56, 64},   {"male_actions02.png", 9, 10, 40, 40, 56, 64},
+    {"female_heads.png", 7, 30, 32, 48, 32, 48},     {"male_heads.png", 7, 30, 32, 48, 32, 48},
+    {"female_heads_old.png", 7, 30, 32, 48, 32, 48}, {"male_heads_old.png", 7, 30, 32, 48, 32, 48},
+    {"peep_shadow1.png", 1, 1, 40, 80, 40, 64},  // drawn 13 left of and 19 below the figure
+    {"focus_circle.png", 1, 1, 40, 80, 40, 64},
+    {"carrying.png", 13, 2, 24, 48, 24, 48},
+    {"collectables_images.png", 6, 9, 24, 48, 24, 48},
+    {"skelly.png", 4, 1, 32, 64, 40, 70},
+    {"ripple.png", 4, 1, 40, 80, 20, 60},  // round a swimmer's head, 12 left of the figure
+    {"totems.png", 8, 1, 24, 48, 80, 120},  // its shadow lies 59 below its top
+    // Effects: the grids of the effect table.
+    {"waves_proto.png", 10, 1, 16, 96, 16, 96},     {"yellow_sparkle.png", 10, 1, 8, 96, 8, 96},
+    {"sparklestrip2.png", 10, 1, 8, 96, 8, 96},     {"sparklestrip.png", 10, 1, 8, 96, 8, 96},
+    {"dust2.png", 9, 1, 8, 96, 8, 96},              {"algae.png", 4, 4, 8, 96, 8, 96},
+    {"rainbow.png", 10, 1, 16, 128, 8, 96},         {"bubble.png", 10, 1, 8, 96, 8, 96},
+    {"candlestrip.png", 9, 1, 8, 48, 16, 64},       {"firestrip.png", 4, 2, 64, 200, 64, 200},
+    {"petalstrip.png", 12, 3, 16, 128, 32, 256},    {"waterfallanimA.png", 8, 4, 32, 128, 32, 128},
+    {"waterfallanimb.png", 4, 2, 16, 128, 16, 128}, {"foam.png", 4, 2, 16, 128, 16, 128},
+    {"spray.png", 12, 1, 16, 128, 16, 128},         {"sharp_sparkle.png", 10, 1, 8, 96, 8, 96},
+    {"blurry_sparkle.png", 10, 1, 8, 96, 8, 96},
+    // Birds and dragonflies.
+    {"bird.png", 12, 1, 16, 64, 16, 64}, {"bird_shadow.png", 1, 1, 16, 64, 16, 64}, {"dragonflies.png", 6, 4, 16, 96, 16, 64},
+    // Scenery. Sheets the overview map shows at a quarter are sized so the
+    // quarter-size copy lands on the overview's map: cell = 8 x (190 - ox) by 8 x (62 - oy).
+    {"small_huts.png", 2, 2, 224, 224, 168, 168},   {"vines1.png", 1, 1, 200, 200, 168, 168},
+    {"vines2.png", 1, 1, 200, 200, 168, 168},       {"vines3.png", 1, 1, 200, 200, 168, 168},
+    {"vines4.png", 1, 1, 200, 200, 168, 168},       {"gongsmall.png", 2, 2, 48, 48, 48, 48},
+    {"researchstates.png", 2, 1, 200, 200, 88, 88}, {"wetFarm.jpg", 1, 1, 320, 320, 288, 288},
+    {"veggies.png", 3, 2, 96, 96, 96, 96},          {"dam.jpg", 1, 1, 240, 240, 224, 224},
+    {"foodStates.png", 3, 1, 96, 96, 104, 104},     {"flood.jpg", 1, 1, 504, 504, 384, 384},
+    {"graves.png", 4, 1, 30, 30, 30, 30},  // a press picks a grave on the 30-pixel grid
+    {"graveflowers.png", 3, 1, 16, 30, 16, 30},
+    {"briars.png", 2, 1, 83, 83, 73, 73},  // the walk grid's bushes
+    {"scaffolding.png", 1, 1, 24, 96, 40, 120},     {"hospital.png", 1, 1, 250, 320, 140, 200},
+    {"clothinghut.png", 1, 1, 150, 240, 120, 200},  {"woodpile.png", 1, 1, 40, 96, 24, 80},
+    {"leafCover.png", 1, 1, 40, 96, 40, 96},        {"scarecrow.png", 2, 1, 24, 80, 40, 120},
+    {"mosaicCovers1.png", 3, 3, 64, 160, 64, 160},  {"mosaicCovers2.png", 3, 3, 64, 160, 64, 160},
+    {"sunkenGong.jpg", 1, 1, 16, 100, 16, 70},  // inside the pond from (1417, 702)
+    {"tinyflowers.png", 2, 2, 8, 32, 8, 32},        {"leaningspears.png", 1, 1, 16, 80, 32, 120},
+    {"speartips.png", 1, 1, 16, 48, 16, 48},        {"coveredpot.png", 1, 1, 24, 64, 24, 64},
+    {"crate.png", 2, 1, 80, 120, 64, 100},  // round the crate's cells from (62, 959)
+    {"shore01.png", 1, 1, 100, 500, 300, 700},      {"shore02.png", 1, 1, 100, 500, 300, 700},
+    {"bigwave01.png", 1, 1, 100, 500, 100, 400},    {"medwaves01.png", 1, 1, 100, 500, 100, 400},
 };
 
 bool EndsWithPng(const std::string& name) {
@@ -137,6 +201,12 @@ TEST(AssetInventory, EveryPictureHasItsKindSizeAndCells) {
       EXPECT_LE(cellH, rule.maxCellH);
     }
   }
+}
+
+TEST(AssetInventory, TheTableNamesEveryPictureOfTheGameOnce) {
+  std::set<std::string> names;
+  for (const auto& rule : kPictures) EXPECT_TRUE(names.insert(rule.name).second) << rule.name << " twice";
+  EXPECT_EQ(names.size(), 171u);
 }
 
 TEST(AssetInventory, TheGamesOwnDecodersReadEveryPicture) {
@@ -174,6 +244,23 @@ TEST(AssetInventory, PairsThatShareAPlaceShareASize) {
   // The four collection sheets are drawn on one grid of places.
   for (const char* sheet : {"shells_big.png", "beetles_big.png", "pebbles_big.png"})
     EXPECT_EQ(size(sheet), size("butterflies_big.png")) << sheet;
+  // A villager sheet is put together from tiles of one size; the action poses
+  // and the bodies share the cell; the four head sheets are cut alike; the
+  // ring lies on the shadow.
+  for (const char* prefix : {"female_bodies", "male_bodies"})
+    for (const char* tile : {"00", "10", "01", "11", "02", "12"})
+      EXPECT_EQ(size((std::string(prefix) + tile + ".png").c_str()), size("female_bodies00.png")) << prefix << tile;
+  for (const char* prefix : {"female_actions", "male_actions"})
+    for (const char* tile : {"00", "01", "02"}) {
+      auto [w, h] = size((std::string(prefix) + tile + ".png").c_str());
+      EXPECT_EQ(std::pair(w / 9, h / 10), std::pair(size("female_bodies00.png").first / 16, size("female_bodies00.png").second / 10))
+          << prefix << tile;
+    }
+  for (const char* heads : {"male_heads.png", "female_heads_old.png", "male_heads_old.png"})
+    EXPECT_EQ(size(heads), size("female_heads.png")) << heads;
+  EXPECT_EQ(size("focus_circle.png"), size("peep_shadow1.png"));
+  for (const char* vines : {"vines2.png", "vines3.png", "vines4.png"}) EXPECT_EQ(size(vines), size("vines1.png"));
+  EXPECT_EQ(size("mosaicCovers1.png"), size("mosaicCovers2.png"));
 }
 
 // The sound bank's table, ids 1 to 103, names as the game passes them.

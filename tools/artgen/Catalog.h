@@ -50,6 +50,8 @@ void AddVillagers(Catalog& catalog);
 void AddItems(Catalog& catalog);
 void AddEffectSheets(Catalog& catalog);
 void AddWildlife(Catalog& catalog);
+void AddIslandPictures(Catalog& catalog);
+void AddScenery(Catalog& catalog);
 void AddSoundEffects(Catalog& catalog);  // all 103 samples, voices included
 void AddMusic(Catalog& catalog);
 

@@ -33,8 +33,9 @@ Canvas Frames(int columns, int rows, int w, int h, int count, const std::functio
   return c;
 }
 
-// Rises quickly, holds, fades: the opacity of a short effect over its life.
-double Envelope(double t) { return std::clamp(std::min(t * 4.0, (1.0 - t) * 1.6), 0.0, 1.0); }
+// Rises quickly, holds, fades: the opacity of a short effect over its life
+// (its last frame still shows a trace).
+double Envelope(double t) { return std::clamp(std::min(0.15 + t * 4.0, 0.15 + (1.0 - t) * 1.6), 0.0, 1.0); }
 
 void Star(cairo_t* cr, double cx, double cy, double r, double thin, Rgb c, double alpha, double rotate = 0) {
   cairo_save(cr);
@@ -67,7 +68,7 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
 // A splash: rings spread on the water and drops jump out, centred at (26, 26).
 Canvas Waves() {
   return Frames(10, 1, 52, 36, 10, [](cairo_t* cr, int f, double t) {
-    double a = 1.0 - t;
+    double a = 1.0 - t * 0.85;
     for (int ring = 0; ring < 2; ++ring) {
       double k = std::max(0.0, t * 1.2 - ring * 0.25);
       if (k <= 0) continue;
@@ -127,7 +128,7 @@ Canvas GoldBurst() {
 Canvas Dust() {
   return Frames(9, 1, 40, 32, 9, [](cairo_t* cr, int, double t) {
     Rng rng(606);
-    double a = std::min(1.0, (1 - t) * 1.4);
+    double a = std::min(1.0, 0.15 + (1 - t) * 1.4);
     for (int i = 0; i < 6; ++i) {
       double dx = rng.Range(-1, 1), r = rng.Range(4, 7);
       double x = 20 + dx * (4 + t * 12), y = 24 - t * rng.Range(4, 9);
@@ -157,7 +158,7 @@ Canvas Rainbow() {
   return Frames(10, 1, 64, 40, 10, [](cairo_t* cr, int, double t) {
     double e = Envelope(t);
     const uint32_t bands[6] = {0xe2455a, 0xf6a04d, 0xf0d060, 0x7cb342, 0x4fb3c9, 0x7b4fa0};
-    double sweep = std::min(1.0, t * 2.2);  // the arc grows from left to right
+    double sweep = std::min(1.0, 0.15 + t * 2.2);  // the arc grows from left to right
     for (int i = 0; i < 6; ++i) {
       cairo_arc(cr, 32, 38, 26 - i * 2.4, M_PI, M_PI + M_PI * sweep);
       SetColor(cr, Hex(bands[i]), 0.8 * e);
@@ -256,7 +257,7 @@ Canvas Petals() {
       double delay = i * 0.12, k = std::clamp((t - delay) / (1 - delay), 0.0, 1.0);
       if (t < delay) continue;
       double x = 18 + i * 14 + std::sin(k * 9 + i * 2) * 8, y = 8 + k * 170;
-      double fade = std::min(1.0, (1 - k) * 4);
+      double fade = std::min(1.0, 0.12 + (1 - k) * 4);
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_rotate(cr, k * 8 + i);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Draw.h"
+#include "IslandMap.h"
+#include "IslandPlaces.h"
 #include "Palette.h"
 
 namespace artgen {
@@ -65,10 +67,15 @@ void DrawVillager(Canvas& c, const PictureMap& p, const Villager& v, double x, d
   int column = 8 * v.facing + v.frame;
   if (v.age < 280) {
     double pb = v.age / 7 + 50, ph = v.age / 14 + 80;
-    if (up && v.item != 26) Cell(c, items, 13, 2, v.item, x + 5, y + 36);
+    auto item = [&] {
+      if (v.item == 26) return;
+      if (v.item >= 30) Cell(c, Pic(p, "collectables_images.png"), 6, 9, v.item - 30, x + 5, y + 36);
+      else Cell(c, items, 13, 2, v.item, x + 5, y + 36);
+    };
+    if (up) item();
     TiledCell(c, p, sex + "bodies", 2, v.body, column, x + 5, y + 13, pb);
     Cell(c, Pic(p, heads), 7, 30, v.head * 7 + v.headCell, x + 5, y + 6, ph);
-    if (!up && v.item != 26) Cell(c, items, 13, 2, v.item, x + 5, y + 36);
+    if (!up) item();
     return;
   }
   if (up && v.item != 26) Cell(c, items, 13, 2, v.item, x, y + 16);
@@ -182,15 +189,116 @@ Canvas HeadsEnlarged(const PictureMap& p, int firstRow) {
 
 }  // namespace
 
-void DrawIslandView(Canvas& screen, const PictureMap& pictures, int cameraX, int cameraY) {
-  (void)screen;
-  (void)pictures;
-  (void)cameraX;
-  (void)cameraY;
+namespace {
+
+// One sprite of the scenery layer: a sheet's cell (or the whole picture) at a world point.
+struct Sprite {
+  std::string sheet;
+  int columns, rows, cell;  // cell -1: the whole picture
+  int x, y;
+};
+
+// The scenery of a new game (hut 1 started, nothing else), in the order the layer adds it.
+std::vector<Sprite> NewGameScenery() {
+  std::vector<Sprite> s;
+  s.push_back({"small_huts.png", 2, 2, 0, 480, 576});
+  s.push_back({"scaffolding.png", 1, 1, -1, 500, 676});
+  s.push_back({"sunkenGong.jpg", 1, 1, -1, 1417, 702});
+  s.push_back({"small_huts.png", 2, 2, 3, 249, 1244});
+  s.push_back({"crate.png", 2, 1, 0, 62, 959});
+  s.push_back({"foodStates.png", 3, 1, 0, 1087, 888});
+  const int briars[14][3] = {{675, 240, 0}, {801, 230, 1}, {614, 218, 1}, {539, 178, 0}, {742, 210, 0},
+                             {665, 193, 1}, {697, 187, 1}, {773, 173, 0}, {832, 168, 0}, {859, 124, 1},
+                             {780, 124, 1}, {715, 143, 1}, {608, 150, 0}, {667, 141, 1}};
+  for (const auto& b : briars) s.push_back({"briars.png", 2, 1, b[2], b[0], b[1]});
+  s.push_back({"vines4.png", 1, 1, -1, 1486, 879});
+  s.push_back({"vines3.png", 1, 1, -1, 1488, 857});
+  s.push_back({"vines2.png", 1, 1, -1, 1501, 837});
+  s.push_back({"vines1.png", 1, 1, -1, 1504, 800});
+  s.push_back({"flood.jpg", 1, 1, -1, 1143, 1272});
+  const int coconuts[3][7][2] = {{{388, 102}, {400, 108}, {385, 117}, {397, 120}, {385, 128}, {395, 127}, {377, 90}},
+                                 {{281, 22}, {293, 28}, {278, 37}, {290, 40}, {278, 48}, {288, 47}, {271, 13}},
+                                 {{513, 62}, {517, 68}, {510, 77}, {522, 80}, {510, 88}, {520, 87}, {498, 56}}};
+  for (const auto& tree : coconuts) {
+    for (int i = 0; i < 6; ++i) s.push_back({"carrying.png", 13, 2, 16, tree[i][0], tree[i][1]});
+    s.push_back({"leafCover.png", 1, 1, -1, tree[6][0], tree[6][1]});
+  }
+  return s;
 }
+
+void DrawSprite(Canvas& c, const PictureMap& p, const Sprite& s, double x, double y) {
+  const Canvas& pic = Pic(p, s.sheet);
+  if (s.cell < 0) c.Paint(pic, x, y);
+  else Cell(c, pic, s.columns, s.rows, s.cell, x, y);
+}
+
+}  // namespace
+
+void DrawIslandView(Canvas& screen, const PictureMap& p, int cameraX, int cameraY) {
+  cairo_t* cr = screen.Cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, 205, 5, 590, 475);
+  cairo_clip(cr);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      screen.Paint(Pic(p, "MapX" + std::to_string(c) + "Y" + std::to_string(r) + ".jpg"), 512 * c - cameraX, 512 * r - cameraY);
+  // The shore waves at a moment of their swing.
+  screen.Paint(Pic(p, "medwaves01.png"), (-2580 + 3000) / 10 - cameraX, 138 - cameraY, 0.4);
+  screen.Paint(Pic(p, "bigwave01.png"), (-3340 + 2000) / 10 - cameraX, 508 - cameraY, 0.8);
+  screen.Paint(Pic(p, "shore01.png"), 30 - cameraX, 128 - cameraY, 0.4);
+  screen.Paint(Pic(p, "shore02.png"), 30 - cameraX, 571 - cameraY, 0.4);
+  for (const Sprite& s : NewGameScenery()) DrawSprite(screen, p, s, s.x - cameraX, s.y - cameraY);
+  // The falls' water, as the main screen places it.
+  const int fallsA[7][2] = {{1649, 282}, {1641, 340}, {1607, 400}, {1524, 496}, {1559, 524}, {1547, 579}, {1530, 555}};
+  for (const auto& f : fallsA) Cell(screen, Pic(p, "waterfallanimA.png"), 8, 4, (f[0] + f[1]) % 24, f[0] - cameraX, f[1] - cameraY);
+  const int foam[8][2] = {{1520, 560}, {1534, 574}, {1496, 595}, {1507, 608}, {1518, 623}, {1534, 627}, {1550, 639}, {1574, 656}};
+  for (const auto& f : foam) Cell(screen, Pic(p, "foam.png"), 4, 2, (f[0] + f[1]) % 8, f[0] - cameraX, f[1] - cameraY);
+  // Villagers about the village centre, back to front.
+  struct Placed {
+    Villager v;
+    int x, y;
+  };
+  std::vector<Placed> people = {
+      {{true, 12, 4, 500, 1, 2, 1, 26, true}, 760, 640},       // a woman, selected, facing the viewer
+      {{false, 3, 16, 520, 2, 0, 2, 1}, 880, 660},             // a man walking down-left with wood
+      {{true, 22, 27, 130, 0, 4, 0}, 980, 690},                // a girl walking away
+      {{false, 7, 9, 90, 3, 6, 3, 42}, 640, 700},              // a boy walking up-left with a shell
+      {{true, 18, 19, 1250, 1, 3, 4}, 700, 760},               // an old woman
+      {{false, 25, 2, 1300, 2, 2, 2}, 840, 790},               // an old man
+      {{true, 5, 8, 600, 1, 1, 1, 3}, 1040, 760},              // a mother with her baby
+      {{false, 14, 11, 700, 0, 5, 0, 16}, 1180, 820},          // a man carrying coconuts
+      {{true, 28, 26, 420, 2, 7, 5}, 960, 880},                // a woman, cheering
+  };
+  for (const Placed& pl : people) DrawVillager(screen, p, pl.v, pl.x - cameraX, pl.y - cameraY);
+  cairo_restore(cr);
+}
+
+namespace {
+
+// Six island views (590 x 475, as the main screen shows them) across the island.
+Canvas IslandViews(const PictureMap& p) {
+  const int cameras[6][2] = {{-205, 60}, {250, 620}, {885, -5}, {885, 330}, {-205, 1205}, {885, 1205}};
+  Canvas c(2 * 600, 3 * 485);
+  for (int i = 0; i < 6; ++i) {
+    Canvas screen(800, 600);
+    DrawIslandView(screen, p, cameras[i][0], cameras[i][1]);
+    Canvas view(590, 475);
+    view.Paint(screen, -205, -5);
+    c.Paint(view, (i % 2) * 600 + 5, (i / 2) * 485 + 5);
+  }
+  return c;
+}
+
+}  // namespace
 
 std::vector<std::pair<std::string, Canvas>> IslandReviews(const PictureMap& p) {
   std::vector<std::pair<std::string, Canvas>> out;
+  out.emplace_back("island-views.png", IslandViews(p));
+  {
+    Canvas whole(island::kWorld, island::kWorld);
+    whole.Paint(island::WorldMap(), 0, 0);
+    out.emplace_back("island.png", std::move(whole));
+  }
   out.emplace_back("villagers.png", VillagerLineUp(p));
   out.emplace_back("villager-walks.png", WalkCycles(p));
   out.emplace_back("villager-heads.png", HeadsEnlarged(p, 0));

@@ -121,7 +121,7 @@ const Rgb kBrown = Rgb8(69, 34, 0), kWhite{1, 1, 1}, kBlack{0, 0, 0};
 
 Canvas MainScreen(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  IslandStandIn(c);
+  DrawIslandView(c, p, 500, 500);
   Draw(c, p, "main_BG.png", 0, 0);
   f.display.Draw(c, "Population", 100, 46, kBrown, 1);
   f.ui.Draw(c, "12", 100, 86, kWhite, 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Catalog.h"
+#include "IslandMap.h"
 #include "Rng.h"
 #include "Scenes.h"
 #include "Ui.h"
@@ -456,55 +457,28 @@ Canvas DetailBackground() {
 // The overview: a bamboo frame round the quarter-scale island in (190, 62)-(608, 482).
 // The island here is drawn from the places' rectangles; the island pictures
 // will replace it with the world map scaled down.
-void IslandMiniature(cairo_t* cr, double ox, double oy) {
-  auto rect = [&](double l, double t, double r, double b) { cairo_rectangle(cr, ox + l / 4, oy + t / 4, (r - l) / 4, (b - t) / 4); };
-  cairo_rectangle(cr, ox, oy, 420, 420);
-  SetColor(cr, kDeepOcean);
-  cairo_fill(cr);
-  // Land: everything east of the west coast.
-  cairo_move_to(cr, ox + 85, oy + 10);
-  cairo_curve_to(cr, ox + 200, oy - 2, ox + 380, oy + 2, ox + 414, oy + 20);
-  cairo_line_to(cr, ox + 416, oy + 410);
-  cairo_curve_to(cr, ox + 300, oy + 420, ox + 100, oy + 418, ox + 10, oy + 400);
-  cairo_curve_to(cr, ox + 5, oy + 320, ox + 30, oy + 270, ox + 80, oy + 250);
-  cairo_curve_to(cr, ox + 70, oy + 150, ox + 80, oy + 60, ox + 85, oy + 10);
-  cairo_close_path(cr);
-  FillVertical(cr, oy, oy + 420, kGrass, kMeadow);
-  SoftOutline(cr, 2, 0.5);
-  cairo_new_path(cr);
-  SetColor(cr, kSand);
-  rect(330, 139, 420, 1029);
-  cairo_fill(cr);
-  SetColor(cr, kJungle, 0.8);
-  rect(1160, 109, 1493, 351);
-  cairo_fill(cr);
-  SetColor(cr, kPond);
-  rect(1336, 582, 1608, 793);
-  cairo_fill(cr);
-  rect(1408, 1223, 1571, 1324);
-  cairo_fill(cr);
-  SetColor(cr, kSoil);
-  rect(1048, 1025, 1396, 1265);
-  cairo_fill(cr);
-  SetColor(cr, kMasonry);
-  rect(1278, 1337, 1631, 1593);
-  cairo_fill(cr);
-  SetColor(cr, kRock);
-  rect(1521, 785, 1681, 1148);
-  cairo_fill(cr);
-  SetColor(cr, kEarth);
-  for (auto r : {std::array<double, 4>{474, 576, 670, 740}, {365, 804, 553, 948}, {429, 1014, 629, 1154},
-                 {635, 1242, 945, 1382}, {249, 1244, 428, 1375}, {821, 572, 1012, 619}, {709, 823, 804, 896}}) {
-    rect(r[0], r[1], r[2], r[3]);
-    cairo_fill(cr);
-  }
+// The island at a quarter of its size, from the world map itself, so the
+// overview shows every place where the island view does. The map area is
+// (190, 62) to (608, 482): one map pixel for four world pixels.
+void IslandMiniature(Canvas& c, double ox, double oy) {
+  const double w = 608 - ox, h = 482 - oy;
+  cairo_t* cr = c.Cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, ox, oy, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, ox, oy);
+  cairo_scale(cr, 0.25, 0.25);
+  cairo_set_source_surface(cr, island::WorldMap().Surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 Canvas OverviewBackground() {
   Canvas c(800, 600);
   cairo_t* cr = c.Cr();
   ui::ScreenBase(c, Hex(0xa0844a), false);
-  IslandMiniature(cr, 190, 62);
+  IslandMiniature(c, 190, 62);
   ui::Bamboo(cr, 180, 52, 438, 10, true);
   ui::Bamboo(cr, 180, 482, 438, 10, true);
   ui::Bamboo(cr, 180, 52, 440, 10, false);

@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   AddItems(catalog);
   AddEffectSheets(catalog);
   AddWildlife(catalog);
+  AddIslandPictures(catalog);
+  AddScenery(catalog);
   AddSoundEffects(catalog);
   AddMusic(catalog);
 
