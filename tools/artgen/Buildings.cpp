@@ -12,38 +12,18 @@ namespace {
 
 using namespace palette;
 
-void Lit(cairo_t* cr, Rgb c, double outline = 1.3, double light = 0.18) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, light), lo = Shade(c, -light);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.75);
-  cairo_new_path(cr);
-}
+void Lit(cairo_t* cr, Rgb c, double outline = 1.3, double light = 0.18) { FillLit(cr, c, outline, light); }
 
 void Pole(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c = kBamboo) {
-  cairo_save(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  SetColor(cr, kOutline, 0.75);
-  cairo_set_line_width(cr, w + 1.8);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke_preserve(cr);
+  LitRod(cr, x0, y0, x1, y1, w, c, 1.8);
+}
+
+// A doorway or window: the dark inside of the building.
+void Opening(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  RoundedRect(cr, x, y, w, h, radius);
+  FillVertical(cr, y, y + h, Hex(0x2a1a0e), Hex(0x4a2e18));
+  SoftOutline(cr, 1.2, 0.8);
   cairo_new_path(cr);
-  cairo_move_to(cr, x0 - w * 0.25, y0);
-  cairo_line_to(cr, x1 - w * 0.25, y1);
-  SetColor(cr, Shade(c, 0.3), 0.6);
-  cairo_set_line_width(cr, w * 0.3);
-  cairo_stroke(cr);
-  cairo_restore(cr);
 }
 
 void Lashing(cairo_t* cr, double x, double y) {
@@ -64,18 +44,8 @@ struct Frame {
   double Deck() const { return floorY - 24; }
 };
 
-void GroundShadow(cairo_t* cr, const Frame& f) {
-  cairo_save(cr);
-  cairo_translate(cr, (f.x0 + f.x1) / 2 + 14, f.floorY + 2);
-  cairo_scale(cr, (f.x1 - f.x0) / 2 + 22, 11);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.07, 0.03, 0.4);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.07, 0.03, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+void FloorShadow(cairo_t* cr, const Frame& f) {
+  GroundShadow(cr, (f.x0 + f.x1) / 2 + 14, f.floorY + 2, (f.x1 - f.x0) / 2 + 22, 11);
 }
 
 // The raised floor: its top planks, front and side faces and the short posts under it.
@@ -144,10 +114,7 @@ void Walls(cairo_t* cr, const Frame& f, Rgb wall, double heightShown, double doo
   cairo_stroke(cr);
   cairo_restore(cr);
   if (doorW > 0 && heightShown >= 0.7) {
-    RoundedRect(cr, doorX - doorW / 2, bottom - 40, doorW, 40, 5);
-    FillVertical(cr, bottom - 40, bottom, Hex(0x2a1a0e), Hex(0x4a2e18));
-    SoftOutline(cr, 1.2, 0.8);
-    cairo_new_path(cr);
+    Opening(cr, doorX - doorW / 2, bottom - 40, doorW, 40, 5);
   }
   // Corner posts.
   Pole(cr, l, bottom, l, top - 2, 4.5, kWood);
@@ -233,7 +200,7 @@ void Logs(cairo_t* cr, double x, double y, int count) {
 
 void Hut(cairo_t* cr, int stage) {
   const Frame& f = kHut;
-  GroundShadow(cr, f);
+  FloorShadow(cr, f);
   Platform(cr, f, kWood);
   if (stage == 0) {
     for (double x : {f.x0 + 8, f.x1 - 8}) Pole(cr, x, f.Deck() + 2, x, f.WallTop() - 4, 4.5, kWood);
@@ -255,7 +222,7 @@ void Hut(cairo_t* cr, int stage) {
 void LovelyHut(cairo_t* cr, bool broken) {
   const Frame f{14, 164, 132};
   const Rgb wall = Hex(0xe8b8a8), thatch = Hex(0xd0aa60);
-  GroundShadow(cr, f);
+  FloorShadow(cr, f);
   Platform(cr, f, Hex(0x9a6a3a));
   if (!broken) {
     Walls(cr, f, wall, 1.0, 89, 24, true);
@@ -324,20 +291,14 @@ void LovelyHut(cairo_t* cr, bool broken) {
 
 void Hospital(cairo_t* cr) {
   const Frame f{26, 262, 150};
-  GroundShadow(cr, f);
+  FloorShadow(cr, f);
   Platform(cr, f, Hex(0x9a6a3a));
   Walls(cr, f, Hex(0xf0e6d0), 1.0, 78, 30, true);
   // The second doorway.
-  RoundedRect(cr, 148, f.Deck() - 38, 30, 38, 5);
-  FillVertical(cr, f.Deck() - 38, f.Deck() + 2, Hex(0x2a1a0e), Hex(0x4a2e18));
-  SoftOutline(cr, 1.2, 0.8);
-  cairo_new_path(cr);
+  Opening(cr, 148, f.Deck() - 38, 30, 38, 5);
   // Windows with healing herbs hung in them.
   for (double x : {114.0, 214.0}) {
-    cairo_rectangle(cr, x - 9, f.Deck() - 40, 18, 14);
-    FillVertical(cr, f.Deck() - 40, f.Deck() - 26, Hex(0x2a1a0e), Hex(0x4a2e18));
-    SoftOutline(cr, 1.2, 0.8);
-    cairo_new_path(cr);
+    Opening(cr, x - 9, f.Deck() - 40, 18, 14, 1);
     ui::Leaf(cr, x - 4, f.Deck() - 40, 12, 3, 1.4, kJungle);
     ui::Leaf(cr, x + 4, f.Deck() - 40, 12, 3, 1.7, kGrass);
   }
@@ -354,7 +315,7 @@ void Hospital(cairo_t* cr) {
 
 void SewingHut(cairo_t* cr) {
   const Frame& f = kHut;
-  GroundShadow(cr, f);
+  FloorShadow(cr, f);
   Platform(cr, f, kWood);
   Walls(cr, f, Hex(0xe0c890), 1.0, 96, 26, false);
   Roof(cr, f, Hex(0xc0a060), 14, f.WallTop() - 50);

@@ -124,6 +124,83 @@ void SoftOutline(cairo_t* cr, double width, double alpha) {
   cairo_restore(cr);
 }
 
+void FillLit(cairo_t* cr, Rgb c, double outline, double light) {
+  double x1, y1, x2, y2;
+  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
+  Rgb hi = Shade(c, light), lo = Shade(c, -light);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  if (outline > 0) SoftOutline(cr, outline, 0.75);
+  cairo_new_path(cr);
+}
+
+void StrokePath(cairo_t* cr, Rgb c, double width, double alpha) {
+  SetColor(cr, c, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetColor(cr, Hex(0x3b2a1a), 0.75);
+  cairo_set_line_width(cr, width + 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void LitRod(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c, double outline) {
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetColor(cr, Hex(0x3b2a1a), 0.75);
+  cairo_set_line_width(cr, w + outline);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x0 - w * 0.24, y0 - w * 0.08);
+  cairo_line_to(cr, x1 - w * 0.24, y1 - w * 0.08);
+  SetColor(cr, Shade(c, 0.28), 0.6);
+  cairo_set_line_width(cr, w * 0.3);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+  bool first = true;
+  for (auto [x, y] : points) {
+    if (first) cairo_move_to(cr, x, y);
+    else cairo_line_to(cr, x, y);
+    first = false;
+  }
+  cairo_close_path(cr);
+}
+
+void SoftSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);

@@ -3,7 +3,9 @@
 #include FT_FREETYPE_H
 #include <cairo.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
@@ -27,6 +29,27 @@ void SoftOutline(cairo_t* cr, double width = 1.5, double alpha = 0.7);
 void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
 void FillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double alphaIn = 1.0,
                 double alphaOut = 1.0);
+// A closed path through the points.
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+
+// Fills the current path lit from the upper left (lighter towards the top-left
+// of its extent, darker towards the bottom-right), outlines it softly when
+// `outline` is above 0, and clears the path.
+void FillLit(cairo_t* cr, Rgb c, double outline = 1.2, double light = 0.2);
+// Strokes the current path with round ends and joins, and clears it.
+void StrokePath(cairo_t* cr, Rgb c, double width, double alpha = 1.0);
+// A round-ended rod from one point to another with the soft dark rim: poles,
+// sticks, branches.
+void Rod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c);
+// The same with a light line along its upper-left side: limbs, canes, posts.
+void LitRod(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb c, double outline = 1.6);
+// A soft spot fading out from its middle: shadows on the ground, glows.
+void SoftSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha);
+// The shadow of a thing standing on the ground.
+inline void GroundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.4) {
+  SoftSpot(cr, cx, cy, rx, ry, Rgb{0.1, 0.07, 0.03}, alpha);
+}
+
 // A soft shadow of the rectangle, offset to the lower right (light from the upper left).
 void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread = 4,
                 double alpha = 0.35);

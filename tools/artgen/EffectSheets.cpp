@@ -20,17 +20,8 @@ using namespace palette;
 // A sheet of columns x rows frames of w x h; draw(cr, frame, t) with t the
 // frame's place in the strip from 0 to 1 (frames counted row by row).
 Canvas Frames(int columns, int rows, int w, int h, int count, const std::function<void(cairo_t*, int, double)>& draw) {
-  Canvas c(columns * w, rows * h);
-  cairo_t* cr = c.Cr();
-  for (int f = 0; f < count && f < columns * rows; ++f) {
-    cairo_save(cr);
-    cairo_rectangle(cr, (f % columns) * w, (f / columns) * h, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, (f % columns) * w, (f / columns) * h);
-    draw(cr, f, count > 1 ? double(f) / (count - 1) : 0);
-    cairo_restore(cr);
-  }
-  return c;
+  return ui::Sheet(columns, rows, w, h, count,
+                   [&](cairo_t* cr, int f) { draw(cr, f, count > 1 ? double(f) / (count - 1) : 0); });
 }
 
 // Rises quickly, holds, fades: the opacity of a short effect over its life
@@ -53,15 +44,7 @@ void Star(cairo_t* cr, double cx, double cy, double r, double thin, Rgb c, doubl
   cairo_restore(cr);
 }
 
-void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
+void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) { SoftSpot(cr, cx, cy, r, r, c, alpha); }
 
 // ---- the strips --------------------------------------------------------------
 

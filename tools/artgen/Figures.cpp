@@ -25,41 +25,10 @@ double Length(Vec a) { return std::hypot(a.x, a.y); }
 
 // Fills the current path lit from the upper left, outlines it softly and
 // clears the path.
-void Shape(cairo_t* cr, Rgb c, double outline = 1.0, double light = 0.2) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, light), lo = Shade(c, -light);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.75);
-  cairo_new_path(cr);
-}
+void Shape(cairo_t* cr, Rgb c, double outline = 1.0, double light = 0.2) { FillLit(cr, c, outline, light); }
 
 // A limb: a round-capped stroke with a soft dark rim.
-void Limb(cairo_t* cr, Vec a, Vec b, double w, Rgb c) {
-  cairo_save(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, a.x, a.y);
-  cairo_line_to(cr, b.x, b.y);
-  SetColor(cr, kOutline, 0.75);
-  cairo_set_line_width(cr, w + 1.6);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke_preserve(cr);
-  // A lighter line along the lit side.
-  cairo_new_path(cr);
-  cairo_move_to(cr, a.x - w * 0.22, a.y - w * 0.1);
-  cairo_line_to(cr, b.x - w * 0.22, b.y - w * 0.1);
-  SetColor(cr, Shade(c, 0.25), 0.6);
-  cairo_set_line_width(cr, w * 0.3);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
+void Limb(cairo_t* cr, Vec a, Vec b, double w, Rgb c) { LitRod(cr, a.x, a.y, b.x, b.y, w, c); }
 
 void Dot(cairo_t* cr, Vec p, double r, Rgb c, double outline = 0.9) {
   Ellipse(cr, p.x, p.y, r, r);

@@ -29,40 +29,12 @@ struct View {
   }
 };
 
-void Lit(cairo_t* cr, Rgb c, double outline = 1.3, double light = 0.2) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, light), lo = Shade(c, -light);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.7);
-  cairo_new_path(cr);
-}
+void Lit(cairo_t* cr, Rgb c, double outline = 1.3, double light = 0.2) { FillLit(cr, c, outline, light); }
 
-void Stroke(cairo_t* cr, Rgb c, double w, double alpha = 1.0) {
-  SetColor(cr, c, alpha);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
+void Stroke(cairo_t* cr, Rgb c, double w, double alpha = 1.0) { StrokePath(cr, c, w, alpha); }
 
 void SoftEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  SoftSpot(cr, cx, cy, rx, ry, c, alpha);
 }
 
 // A rounded stone seen from above at a slant: an uneven outline, lit from
@@ -368,11 +340,7 @@ void ResearchTable(cairo_t* cr, const View& v) {
     Lit(cr, Shade(kWood, -0.2), 1.0);
   }
   SoftEllipse(cr, (l + r) / 2 + 10, 621, 100, 8, Rgb{0.1, 0.08, 0.05}, 0.35);
-  cairo_move_to(cr, l, front);
-  cairo_line_to(cr, l + 8, back);
-  cairo_line_to(cr, r + 6, back);
-  cairo_line_to(cr, r, front);
-  cairo_close_path(cr);
+  Polygon(cr, {{l, front}, {l + 8, back}, {r + 6, back}, {r, front}});
   Lit(cr, Hex(0xa87444), 1.3, 0.15);
   for (double y = back + 5; y < front; y += 5.5) {
     cairo_move_to(cr, l + 8 - (y - back) * 0.36, y);
@@ -403,17 +371,9 @@ void FoodBin(cairo_t* cr, const View& v) {
     Lit(cr, Shade(kWood, -0.2), 1.0);
   }
   // The open top: a dark empty inside behind a rim of bamboo.
-  cairo_move_to(cr, l, mid);
-  cairo_line_to(cr, l + 10, top);
-  cairo_line_to(cr, r + 8, top);
-  cairo_line_to(cr, r, mid);
-  cairo_close_path(cr);
+  Polygon(cr, {{l, mid}, {l + 10, top}, {r + 8, top}, {r, mid}});
   Lit(cr, Hex(0x4a3420), 1.3, 0.1);
-  cairo_move_to(cr, l + 6, mid - 4);
-  cairo_line_to(cr, l + 13, top + 4);
-  cairo_line_to(cr, r + 4, top + 4);
-  cairo_line_to(cr, r - 3, mid - 4);
-  cairo_close_path(cr);
+  Polygon(cr, {{l + 6, mid - 4}, {l + 13, top + 4}, {r + 4, top + 4}, {r - 3, mid - 4}});
   Lit(cr, Hex(0x2e2012), 0, 0.1);
   // The woven front.
   cairo_rectangle(cr, l, mid, r - l, (bottom - mid) * 0.7);
@@ -516,11 +476,7 @@ void GongEncasement(cairo_t* cr, const View& v) {
   SoftEllipse(cr, cx + 12, 168, 80, 10, Rgb{0.1, 0.08, 0.05}, 0.4);
   cairo_rectangle(cr, 628, 150, 150, 14);
   Lit(cr, Shade(kMasonry, -0.2), 1.2);
-  cairo_move_to(cr, 628, 150);
-  cairo_line_to(cr, 640, 138);
-  cairo_line_to(cr, 790, 138);
-  cairo_line_to(cr, 778, 150);
-  cairo_close_path(cr);
+  Polygon(cr, {{628, 150}, {640, 138}, {790, 138}, {778, 150}});
   Lit(cr, kMasonry, 1.2);
   // Carved posts and the beam.
   for (double x : {648.0, 766.0}) {
@@ -737,11 +693,7 @@ void ToolPlace(cairo_t* cr, const View& v) {
   const Box b = PlaceBox(PlaceCode::ToolPlace);
   if (!v.Sees(b, 20)) return;
   SoftEllipse(cr, b.Cx() + 6, b.Cy() + 10, 30, 8, Rgb{0.1, 0.08, 0.05}, 0.35);
-  cairo_move_to(cr, b.left - 2, b.Cy() + 10);
-  cairo_line_to(cr, b.left + 6, b.top + 10);
-  cairo_line_to(cr, b.right + 2, b.top + 12);
-  cairo_line_to(cr, b.right + 4, b.Cy() + 12);
-  cairo_close_path(cr);
+  Polygon(cr, {{b.left - 2, b.Cy() + 10}, {b.left + 6.0, b.top + 10.0}, {b.right + 2.0, b.top + 12.0}, {b.right + 4, b.Cy() + 12}});
   Lit(cr, Hex(0x9a948a), 1.3, 0.22);
   Rng rng(2601);
   for (int i = 0; i < 6; ++i) {

@@ -17,33 +17,9 @@ namespace {
 
 using namespace palette;
 
-void Lit(cairo_t* cr, Rgb c, double outline = 1.1) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, 0.22), lo = Shade(c, -0.22);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.8);
-  cairo_new_path(cr);
-}
+void Lit(cairo_t* cr, Rgb c, double outline = 1.1) { FillLit(cr, c, outline, 0.22); }
 
-void Stick(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
-  cairo_save(cr);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  SetColor(cr, kOutline, 0.8);
-  cairo_set_line_width(cr, w + 1.6);
-  cairo_stroke_preserve(cr);
-  SetColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
+void Stick(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) { Rod(cr, x0, y0, x1, y1, w, c); }
 
 void Log(cairo_t* cr, double cx, double cy, double len, double t, double angle, Rgb bark) {
   cairo_save(cr);

@@ -25,64 +25,19 @@ namespace {
 
 using namespace palette;
 
-void Lit(cairo_t* cr, Rgb c, double outline = 1.2, double light = 0.22) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, light), lo = Shade(c, -light);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.75);
-  cairo_new_path(cr);
-}
+void Lit(cairo_t* cr, Rgb c, double outline = 1.2, double light = 0.22) { FillLit(cr, c, outline, light); }
 
-void Stroke(cairo_t* cr, Rgb c, double w, double alpha = 1.0) {
-  SetColor(cr, c, alpha);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
+void Stroke(cairo_t* cr, Rgb c, double w, double alpha = 1.0) { StrokePath(cr, c, w, alpha); }
 
 void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.4) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.07, 0.03, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.07, 0.03, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  GroundShadow(cr, cx, cy, rx, ry, alpha);
 }
 
-void Pole(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  Stroke(cr, kOutline, w + 1.6, 0.75);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  Stroke(cr, c, w);
-}
+void Pole(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) { Rod(cr, x0, y0, x1, y1, w, c); }
 
 // Cells of a grid, each drawn with the origin at its top-left and clipped to it.
 Canvas Cells(int columns, int rows, int w, int h, int count, const std::function<void(cairo_t*, int)>& draw) {
-  Canvas c(columns * w, rows * h);
-  for (int i = 0; i < count; ++i) {
-    cairo_t* cr = c.Cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, (i % columns) * w, (i / columns) * h, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, (i % columns) * w, (i / columns) * h);
-    draw(cr, i);
-    cairo_restore(cr);
-  }
-  return c;
+  return ui::Sheet(columns, rows, w, h, count, draw);
 }
 
 Canvas One(int w, int h, const std::function<void(cairo_t*)>& draw) {
@@ -287,11 +242,7 @@ Canvas Scarecrow() {
       return;
     }
     // A shirt of leaves, a straw head and a wide hat, with rag arms.
-    cairo_move_to(cr, 14, 30);
-    cairo_line_to(cr, 34, 29);
-    cairo_line_to(cr, 32, 56);
-    cairo_line_to(cr, 16, 56);
-    cairo_close_path(cr);
+    Polygon(cr, {{14, 30}, {34, 29}, {32, 56}, {16, 56}});
     Lit(cr, Hex(0x5a8ac0), 1.1);
     for (double x : {8.0, 40.0}) {
       Ellipse(cr, x, 32, 4, 3);
@@ -339,12 +290,7 @@ Canvas Graves() {
         }
         break;
       default:
-        cairo_move_to(cr, 9, 24);
-        cairo_line_to(cr, 10, 6);
-        cairo_line_to(cr, 15, 3);
-        cairo_line_to(cr, 20, 6);
-        cairo_line_to(cr, 21, 24);
-        cairo_close_path(cr);
+        Polygon(cr, {{9, 24}, {10, 6}, {15, 3}, {20, 6}, {21, 24}});
         Lit(cr, Hex(0x9a948a), 1.1);
         Ellipse(cr, 15, 12, 2.6, 2.6);
         Stroke(cr, Hex(0x5a544a), 1);
@@ -490,22 +436,14 @@ Canvas Crate() {
     const double l = 12, r = 74, top = 20, front = 70, side = 14;
     cairo_rectangle(cr, l, top, r - l, front - top);
     Lit(cr, Hex(0xa0703c), 1.3, 0.15);
-    cairo_move_to(cr, r, top);
-    cairo_line_to(cr, r + side, top - 16);
-    cairo_line_to(cr, r + side, front - 16);
-    cairo_line_to(cr, r, front);
-    cairo_close_path(cr);
+    Polygon(cr, {{r, top}, {r + side, top - 16}, {r + side, front - 16}, {r, front}});
     Lit(cr, Hex(0x7a5028), 1.3, 0.15);
     for (double y : {36.0, 53.0}) {
       cairo_move_to(cr, l, y);
       cairo_line_to(cr, r, y);
     }
     Stroke(cr, Hex(0x5a3a1a), 1, 0.6);
-    cairo_move_to(cr, l, top);
-    cairo_line_to(cr, l + side, top - 16);
-    cairo_line_to(cr, r + side, top - 16);
-    cairo_line_to(cr, r, top);
-    cairo_close_path(cr);
+    Polygon(cr, {{l, top}, {l + side, top - 16}, {r + side, top - 16}, {r, top}});
     if (!open) {
       Lit(cr, Hex(0xb88048), 1.3, 0.15);
       // A rope round it.
@@ -518,11 +456,7 @@ Canvas Crate() {
     }
     Lit(cr, Hex(0x2a1a0e), 1.2, 0.05);
     // The lid leaning against it.
-    cairo_move_to(cr, 1, 78);
-    cairo_line_to(cr, 6, 34);
-    cairo_line_to(cr, 15, 36);
-    cairo_line_to(cr, 12, 79);
-    cairo_close_path(cr);
+    Polygon(cr, {{1, 78}, {6, 34}, {15, 36}, {12, 79}});
     Lit(cr, Hex(0xb88048), 1.2, 0.15);
   });
 }

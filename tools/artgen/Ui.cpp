@@ -9,14 +9,19 @@ namespace artgen::ui {
 using namespace palette;
 
 Canvas Strip(int frames, int frameW, int frameH, const std::function<void(cairo_t*, int)>& draw) {
-  Canvas c(frames * frameW, frameH);
-  for (int f = 0; f < frames; ++f) {
-    cairo_save(c.Cr());
-    cairo_rectangle(c.Cr(), f * frameW, 0, frameW, frameH);
-    cairo_clip(c.Cr());
-    cairo_translate(c.Cr(), f * frameW, 0);
-    draw(c.Cr(), f);
-    cairo_restore(c.Cr());
+  return Sheet(frames, 1, frameW, frameH, frames, draw);
+}
+
+Canvas Sheet(int columns, int rows, int cellW, int cellH, int count, const std::function<void(cairo_t*, int)>& draw) {
+  Canvas c(columns * cellW, rows * cellH);
+  cairo_t* cr = c.Cr();
+  for (int i = 0; i < count && i < columns * rows; ++i) {
+    cairo_save(cr);
+    cairo_rectangle(cr, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH);
+    cairo_clip(cr);
+    cairo_translate(cr, (i % columns) * cellW, (i / columns) * cellH);
+    draw(cr, i);
+    cairo_restore(cr);
   }
   return c;
 }

@@ -15,6 +15,9 @@ enum class State { Normal = 0, Hover = 1, Pressed = 2 };
 // A strip of equal frames side by side; draw is called once per frame with the
 // origin moved to the frame's top-left.
 Canvas Strip(int frames, int frameW, int frameH, const std::function<void(cairo_t*, int frame)>& draw);
+// A sheet of columns x rows cells, counted row by row; draw is called for the
+// first `count` cells with the origin at the cell's top-left, clipped to it.
+Canvas Sheet(int columns, int rows, int cellW, int cellH, int count, const std::function<void(cairo_t*, int cell)>& draw);
 
 // A rounded wooden or clay plaque, the face of a button. Hover is lighter with
 // a soft glow, pressed darker and sunk by 2 pixels.

@@ -21,18 +21,7 @@ using figures::Sex;
 // Calls draw once per cell with the origin at the cell's top-left, clipped to it.
 template <typename F>
 Canvas Grid(int columns, int rows, int cellW, int cellH, F draw) {
-  Canvas c(columns * cellW, rows * cellH);
-  cairo_t* cr = c.Cr();
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < columns; ++k) {
-      cairo_save(cr);
-      cairo_rectangle(cr, k * cellW, r * cellH, cellW, cellH);
-      cairo_clip(cr);
-      cairo_translate(cr, k * cellW, r * cellH);
-      draw(cr, k, r);
-      cairo_restore(cr);
-    }
-  return c;
+  return ui::Sheet(columns, rows, cellW, cellH, columns * rows, [&](cairo_t* cr, int i) { draw(cr, i % columns, i / columns); });
 }
 
 // A body tile: 16 columns of one half of the facings, 10 outfits.
@@ -60,19 +49,7 @@ constexpr double kFootX = 33, kFootY = 46;
 
 Canvas Shadow() {
   Canvas c(kGroundW, kGroundH);
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_translate(cr, kFootX + 1.5, kFootY);
-  cairo_scale(cr, 1.0, 0.36);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 17);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.12, 0.08, 0.04, 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 0.7, 0.12, 0.08, 0.04, 0.34);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.12, 0.08, 0.04, 0.0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 17, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  GroundShadow(c.Cr(), kFootX + 1.5, kFootY, 17, 6.1, 0.5);
   return c;
 }
 

@@ -11,26 +11,31 @@ namespace {
 
 using namespace palette;
 
-void Lit(cairo_t* cr, Rgb c, double outline = 1.0) {
-  double x1, y1, x2, y2;
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x1, y1, x2, y2);
-  Rgb hi = Shade(c, 0.25), lo = Shade(c, -0.2);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  if (outline > 0) SoftOutline(cr, outline, 0.8);
-  cairo_new_path(cr);
-}
+void Lit(cairo_t* cr, Rgb c, double outline = 1.0) { FillLit(cr, c, outline, 0.22); }
 
 constexpr int kBird = 40;
+
+// A parrot's red head facing right with its pale eye patch and hooked beak.
+void Head(cairo_t* cr, double x, double y, double r) {
+  Ellipse(cr, x, y, r, r * 0.95);
+  Lit(cr, Hex(0xd8302a));
+  Ellipse(cr, x + r * 0.3, y - r * 0.12, r * 0.42, r * 0.35);
+  SetColor(cr, Hex(0xfbf3e8));
+  cairo_fill(cr);
+  Ellipse(cr, x + r * 0.36, y - r * 0.1, r * 0.18, r * 0.18);
+  SetColor(cr, Hex(0x1a1a1a));
+  cairo_fill(cr);
+  cairo_move_to(cr, x + r * 0.8, y - r * 0.25);
+  cairo_curve_to(cr, x + r * 1.6, y - r * 0.2, x + r * 1.6, y + r * 0.6, x + r * 1.1, y + r * 0.9);
+  cairo_line_to(cr, x + r * 0.8, y + r * 0.5);
+  cairo_close_path(cr);
+  Lit(cr, Hex(0xf0e6d0), 0.8);
+}
 
 // A scarlet parrot facing right. pose: 0 perched, 1 perched pecking;
 // 2 to 5 flying with the wings up, level, down, level.
 void Parrot(cairo_t* cr, int pose) {
-  const Rgb red = Hex(0xd8302a), yellow = Hex(0xf0c030), blue = Hex(0x2a6ad0), beak = Hex(0xf0e6d0);
+  const Rgb red = Hex(0xd8302a), yellow = Hex(0xf0c030), blue = Hex(0x2a6ad0);
   bool flying = pose >= 2;
   if (!flying) {
     double dip = pose == 1 ? 3.0 : 0.0;
@@ -55,20 +60,7 @@ void Parrot(cairo_t* cr, int pose) {
     cairo_curve_to(cr, 18, 21, 15, 21, 14, 19);
     SetColor(cr, yellow);
     cairo_fill(cr);
-    // Head and beak.
-    Ellipse(cr, 23, 13 + dip, 5, 5);
-    Lit(cr, red);
-    Ellipse(cr, 24.5, 12.5 + dip, 2.2, 1.8);
-    SetColor(cr, Hex(0xfbf3e8));
-    cairo_fill(cr);
-    Ellipse(cr, 24.8, 12.6 + dip, 0.9, 0.9);
-    SetColor(cr, Hex(0x1a1a1a));
-    cairo_fill(cr);
-    cairo_move_to(cr, 27, 12 + dip);
-    cairo_curve_to(cr, 31, 12 + dip, 31, 16 + dip, 28.5, 17.5 + dip);
-    cairo_line_to(cr, 27, 15.5 + dip);
-    cairo_close_path(cr);
-    Lit(cr, beak, 0.8);
+    Head(cr, 23, 13 + dip, 5);
     // Feet on the ground.
     cairo_move_to(cr, 18, 30);
     cairo_line_to(cr, 17, 33);
@@ -88,29 +80,12 @@ void Parrot(cairo_t* cr, int pose) {
   cairo_close_path(cr);
   Lit(cr, Shade(blue, -0.15), 0.9);
   // Tail streaming behind.
-  cairo_move_to(cr, 12, 20);
-  cairo_line_to(cr, 1, 24);
-  cairo_line_to(cr, 2, 26);
-  cairo_line_to(cr, 13, 23);
-  cairo_close_path(cr);
+  Polygon(cr, {{12, 20}, {1, 24}, {2, 26}, {13, 23}});
   Lit(cr, blue);
   // Body, level.
   Ellipse(cr, 18, 21, 9, 5);
   Lit(cr, red);
-  // Head and beak.
-  Ellipse(cr, 27, 19, 4.5, 4.2);
-  Lit(cr, red);
-  Ellipse(cr, 28, 18.2, 1.8, 1.5);
-  SetColor(cr, Hex(0xfbf3e8));
-  cairo_fill(cr);
-  Ellipse(cr, 28.3, 18.3, 0.8, 0.8);
-  SetColor(cr, Hex(0x1a1a1a));
-  cairo_fill(cr);
-  cairo_move_to(cr, 30.5, 17.5);
-  cairo_curve_to(cr, 34, 18, 34, 21, 31.5, 22.5);
-  cairo_line_to(cr, 30.5, 20.5);
-  cairo_close_path(cr);
-  Lit(cr, beak, 0.8);
+  Head(cr, 27, 19, 4.5);
   // Near wing with its yellow and blue bands.
   cairo_move_to(cr, 15, 20);
   cairo_curve_to(cr, 16, 20 + tip * 0.7, 21, 20 + tip * 1.1, 26, 20 + tip);
@@ -150,18 +125,7 @@ Canvas Birds() {
 // under the feet of a perched bird (3 pixels above the shadow picture's top).
 Canvas BirdShadow() {
   Canvas c(kBird, kBird);
-  cairo_t* cr = c.Cr();
-  cairo_save(cr);
-  cairo_translate(cr, 20, 31);
-  cairo_scale(cr, 1, 0.35);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 11);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.08, 0.05, 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.08, 0.05, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 11, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  GroundShadow(c.Cr(), 20, 31, 11, 3.85, 0.45);
   return c;
 }
 
