@@ -126,12 +126,8 @@ void Roof(cairo_t* cr, const Frame& f, Rgb thatch, double overhang, double ridge
   double eave = f.WallTop() + 18, s = f.Side();
   double l = f.x0 - overhang, r = f.x1 + overhang;
   double rl = (f.x0 + f.x1) / 2 - (f.x1 - f.x0) * 0.28, rr = (f.x0 + f.x1) / 2 + (f.x1 - f.x0) * 0.28;
-  // Right hip.
-  cairo_move_to(cr, r, eave);
-  cairo_line_to(cr, r + s, eave - s * 0.6);
-  cairo_line_to(cr, rr + s, ridgeY - s * 0.4);
-  cairo_line_to(cr, rr, ridgeY);
-  cairo_close_path(cr);
+  // Right hip: a triangle from the front and back corners of the eave up to the ridge's end.
+  Polygon(cr, {{r, eave}, {r + s, eave - s * 0.6}, {rr + s * 0.35, ridgeY - s * 0.2}, {rr, ridgeY}});
   Lit(cr, Shade(thatch, -0.3));
   // Front slope.
   cairo_move_to(cr, l, eave);

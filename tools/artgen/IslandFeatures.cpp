@@ -73,7 +73,7 @@ void Tuft(cairo_t* cr, double x, double y, double h, Rgb c, unsigned seed) {
     cairo_move_to(cr, x + rng.Range(-2, 2), y);
     cairo_line_to(cr, x + std::cos(a) * h, y + std::sin(a) * h * rng.Range(0.7, 1.0));
   }
-  Stroke(cr, Shade(c, -0.25), 2.0, 0.8);
+  Stroke(cr, Shade(c, -0.25), 1.6, 0.45);
   for (int i = 0; i < 5; ++i) {
     double a = -M_PI / 2 + rng.Range(-0.6, 0.6);
     cairo_move_to(cr, x + rng.Range(-2, 2), y);
@@ -255,6 +255,16 @@ void PondEdge(cairo_t* cr, const View& v, const World& w) {
     SetColor(cr, Hex(0x6a4a2a));
     cairo_fill(cr);
   }
+}
+
+// Stones along the foot of the ledge's face, above the pond.
+void LedgeStones(cairo_t* cr, const View& v) {
+  const Box ledge = PlaceBox(PlaceCode::PondLedge);
+  if (!v.Sees(ledge, 60)) return;
+  Rng rng(861);
+  for (int i = 0; i < 12; ++i)
+    Boulder(cr, rng.Range(ledge.left + 4, ledge.right + 6), ledge.bottom + 30 + rng.Range(-4, 8), rng.Range(5, 10), 870 + i,
+            Mix(kRock, kCliff, rng.Uniform() * 0.5));
 }
 
 void Stream(cairo_t* cr, const View& v, const MapState& s, const World& w) {
@@ -767,12 +777,9 @@ void Meadow(cairo_t* cr, const View& v, const World& w) {
           SetColor(cr, colour, 0.9);
           cairo_fill(cr);
         }
-      } else if (pick < 0.15) {
-        Tuft(cr, x, y, 6 + 3 * Hash01(c, r, 3005), Mix(kGrass, kJungle, 0.3), seed);
-      } else if (pick < 0.158) {
-        ui::Hibiscus(cr, x, y, 3.0, Hex(flowers[(c * 3 + r) % 3 + 1]));
-        ui::Leaf(cr, x, y + 1, 7, 2, 0.4, kJungle);
-      } else if (pick < 0.162) {
+      } else if (pick < 0.11) {
+        Tuft(cr, x, y, 6 + 3 * Hash01(c, r, 3005), Mix(kGrass, kMeadow, 0.4), seed);
+      } else if (pick < 0.114) {
         Boulder(cr, x, y, 3 + 2 * Hash01(c, r, 3004), seed, Mix(kRock, kMeadow, 0.2));
       }
     }
@@ -841,6 +848,7 @@ void DrawFeatures(cairo_t* cr, const MapState& s, const World& w, double left, d
   BeachThings(cr, v, w);
   Waterfall(cr, v);
   PondEdge(cr, v, w);
+  LedgeStones(cr, v);
   Stream(cr, v, s, w);
   if (s.sunkenPiece) SunkenPiece(cr, v);
   FieldFence(cr, v);

@@ -286,8 +286,13 @@ Rgb GroundAt(double x, double y, const MapState& s, const World& w) {
   // ---- the ledge above the pond ---------------------------------------------------
   {
     static const Box ledge = PlaceBox(PlaceCode::PondLedge);
-    double d = RoundBoxSdf(x, y, Box{ledge.left - 4, ledge.top - 6, ledge.right + 6, ledge.bottom + 4}, 14) + n * 3;
-    if (d < 0) return Stone(x, y, d > -4 ? 0.3 : 0.15);
+    double d = RoundBoxSdf(x, y, Box{ledge.left - 4, ledge.top - 6, ledge.right + 6, ledge.bottom + 4}, 16) + n * 6 +
+               Noise(x, y, 18, 74) * 4;
+    if (d < 0) {
+      Rgb c = Stone(x, y, d > -5 ? 0.3 : 0.12 + 0.1 * Noise(x, y, 30, 75));
+      if (std::fabs(Noise(x, y, 22, 76)) < 0.035) c = Lighten(c, -0.3);  // cracks across the flat top
+      return c;
+    }
     // Its face drops towards the pond below.
     double face = RoundBoxSdf(x, y, Box{ledge.left + 2, ledge.bottom, ledge.right + 4, ledge.bottom + 34}, 10) + n * 4;
     if (face < 0) return Lighten(Stone(x, y, -0.1), -0.18 * Smoothstep(0, 30, y - ledge.bottom));
@@ -301,7 +306,7 @@ Rgb GroundAt(double x, double y, const MapState& s, const World& w) {
   grass = Mix(grass, Hex(0x5f8f36), (1 - Smoothstep(0, 70, rimNear)) * 0.55);
   // Meadow flowers' colour patches and darker clover.
   double clover = Noise(x, y, 25, 83);
-  if (clover > 0.55) grass = Lighten(grass, -(clover - 0.55) * 0.3);
+  if (clover > 0.55) grass = Lighten(grass, -(clover - 0.55) * 0.12);
   Rgb c = grass;
 
   // Sand: along the west coast, and the beach of driftwood in the south-west.

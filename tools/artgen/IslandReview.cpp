@@ -232,7 +232,74 @@ void DrawSprite(Canvas& c, const PictureMap& p, const Sprite& s, double x, doubl
   else Cell(c, pic, s.columns, s.rows, s.cell, x, y);
 }
 
+// The overview's offsets for a sheet, as the scenery layer draws its
+// miniatures; false for sheets it leaves out.
+bool OverviewOffset(const Sprite& s, int& ox, int& oy) {
+  const std::string& n = s.sheet;
+  if (n.rfind("vines", 0) == 0) ox = 165, oy = 41;
+  else if (n == "bird_shadow.png" || (n == "carrying.png" && s.cell == 16)) return false;
+  else if (n == "gongsmall.png") ox = 184, oy = 56;
+  else if (n == "researchstates.png") ox = 165, oy = 51;
+  else if (n == "graves.png") ox = 190, oy = 56;
+  else if (n == "small_huts.png") ox = 162, oy = 41;
+  else if (n == "collectables_images.png") return false;  // only at Exploration level 3
+  else if (n == "wetFarm.jpg") ox = 150, oy = 26;
+  else if (n == "veggies.png") ox = 178, oy = 50;
+  else if (n == "dam.jpg") ox = 160, oy = 34;
+  else if (n == "foodStates.png") ox = 178, oy = 49;
+  else if (n == "flood.jpg") ox = 127, oy = 14;
+  else if (n == "carrying.png" && (s.cell == 19 || s.cell == 20)) ox = 185, oy = 61;
+  else if (s.cell >= 0) ox = 175, oy = 41;
+  else ox = 185, oy = 56;
+  return true;
+}
+
 }  // namespace
+
+void DrawOverviewIsland(Canvas& screen, const PictureMap& p) {
+  cairo_t* cr = screen.Cr();
+  cairo_save(cr);
+  cairo_rectangle(cr, 190, 62, 418, 420);
+  cairo_clip(cr);
+  for (const Sprite& s : NewGameScenery()) {
+    int ox, oy;
+    if (!OverviewOffset(s, ox, oy)) continue;
+    const Canvas& pic = Pic(p, s.sheet);
+    int w = s.cell < 0 ? pic.Width() : pic.Width() / s.columns, h = s.cell < 0 ? pic.Height() : pic.Height() / s.rows;
+    double x = (s.x - w) / 4 + ox, y = (s.y - h) / 4 + oy;
+    if (s.cell < 0) {
+      Canvas one(pic.Width(), pic.Height());
+      one.Paint(pic, 0, 0);
+      Cell(screen, one, 1, 1, 0, x, y, 25);
+    } else {
+      Cell(screen, pic, s.columns, s.rows, s.cell, x, y, 25);
+    }
+  }
+  // Villagers at a quarter, placed from (175, 41) as the overview places them.
+  const int people[][7] = {{1, 12, 4, 500, 1, 760, 640}, {0, 3, 16, 520, 2, 880, 660}, {1, 22, 27, 130, 0, 980, 690},
+                           {0, 25, 2, 1300, 2, 840, 790}, {1, 5, 8, 600, 1, 1040, 760}, {0, 14, 11, 700, 0, 300, 520}};
+  for (const auto& v : people) {
+    std::string sex = v[0] ? "female_" : "male_";
+    std::string heads = sex + (v[3] >= 1100 ? "heads_old.png" : "heads.png");
+    bool child = v[3] < 280;
+    double pb = child ? (v[3] / 7 + 50) / 4.0 : 25, ph = child ? (v[3] / 14 + 80) / 4.0 : 25;
+    int dx = child ? 5 : 0, bodyDy = child ? 13 : 3, headDy = child ? 5 : -9;
+    TiledCell(screen, p, sex + "bodies", 2, v[1], 8 * v[4] + 2, (v[5] + dx) / 4 + 175, (v[6] + bodyDy) / 4 + 41, pb);
+    Cell(screen, Pic(p, heads), 7, 30, v[2] * 7 + v[4], (v[5] + dx) / 4 + 175, (v[6] + headDy) / 4 + 41, ph);
+  }
+  cairo_restore(cr);
+}
+
+void DrawPortrait(Canvas& screen, const PictureMap& p) {
+  // A young mother at twice the island's size, with her baby; her parents small beside her.
+  TiledCell(screen, p, "female_bodies", 2, 16, 11, 120, 233, 200);
+  Cell(screen, Pic(p, "female_heads.png"), 7, 30, 19 * 7 + 2, 120, 212, 200);
+  Cell(screen, Pic(p, "carrying.png"), 13, 2, 3, 120, 253, 200);
+  TiledCell(screen, p, "male_bodies", 2, 6, 11, 80, 170, 100);
+  Cell(screen, Pic(p, "male_heads.png"), 7, 30, 17 * 7 + 1, 80, 160, 100, 0.8);
+  TiledCell(screen, p, "female_bodies", 2, 22, 11, 160, 170, 100);
+  Cell(screen, Pic(p, "female_heads.png"), 7, 30, 21 * 7 + 2, 160, 160, 100, 0.8);
+}
 
 void DrawIslandView(Canvas& screen, const PictureMap& p, int cameraX, int cameraY) {
   cairo_t* cr = screen.Cr();
@@ -291,9 +358,83 @@ Canvas IslandViews(const PictureMap& p) {
 
 }  // namespace
 
+namespace {
+
+// Which rectangles of the walk grid's table a new game writes (hut 1
+// started, nothing else; the crate shut, no fire, the dam not built, every
+// bush standing).
+bool InNewGame(const WalkGridRect& r) {
+  switch (r.when) {
+    case WalkWhen::Always:
+    case WalkWhen::Hut1Site:
+    case WalkWhen::CrateClosed:
+    case WalkWhen::FireOut:
+    case WalkWhen::DamOpen:
+    case WalkWhen::BushStanding:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The tint of a code's group, as the grid's own overlay colours them.
+bool GroupColour(int code, Rgb& c) {
+  if (code == 1) c = Rgb{0.9, 0.5, 0.5};
+  else if (code >= 2 && code <= 22) c = Rgb{0.8, 0.8, 0.5};
+  else if (code == 24) c = Rgb{0.5, 0.9, 0.5};
+  else if (code >= 25 && code <= 74) c = Rgb{0.8, 0.8, 0.9};
+  else if (code >= 76 && code <= 79) c = Rgb{0.2, 0.2, 0.9};
+  else return false;
+  return true;
+}
+
+// The check picture: the map with the grid of a new game over it, each cell
+// tinted by its code's group, and every rectangle of the table outlined with
+// its code (dashed where the tribe's progress decides it).
+Canvas GridCheck() {
+  Canvas c(island::kWorld, island::kWorld);
+  c.Paint(island::WorldMap(), 0, 0);
+  cairo_t* cr = c.Cr();
+  std::vector<int> code(island::kCells * island::kCells, 0);
+  for (int i = 0; i < kWalkGridRectCount; ++i) {
+    const WalkGridRect& r = kWalkGridRects[i];
+    if (!InNewGame(r)) continue;
+    island::CellSpan span = island::CellsOf(r);
+    for (int col = span.c0; col < span.c1; ++col)
+      for (int row = span.r0; row < span.r1; ++row) code[col * island::kCells + row] = r.code;
+  }
+  for (int col = 0; col < island::kCells; ++col)
+    for (int row = 0; row < island::kCells; ++row) {
+      Rgb tint;
+      if (!GroupColour(code[col * island::kCells + row], tint)) continue;
+      cairo_rectangle(cr, col * 10 + 1, row * 10 + 1, 8, 8);
+      SetColor(cr, tint, 0.38);
+      cairo_fill(cr);
+    }
+  TextStyle label{FontFace::SansBold, 11, Rgb{1, 1, 1}, 1, Align::Left, 2.2, Rgb{0.1, 0.05, 0.0}};
+  for (int i = 0; i < kWalkGridRectCount; ++i) {
+    const WalkGridRect& r = kWalkGridRects[i];
+    island::CellSpan span = island::CellsOf(r);
+    if (span.c1 <= span.c0 || span.r1 <= span.r0) continue;
+    cairo_rectangle(cr, r.left + 0.5, r.top + 0.5, std::max(1, r.right - r.left), std::max(1, r.bottom - r.top));
+    const double dash[2] = {4, 3};
+    cairo_set_dash(cr, dash, r.when == WalkWhen::Always ? 0 : 2, 0);
+    SetColor(cr, Rgb{0.1, 0.05, 0.0}, 0.85);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    if (r.right - r.left >= 18 && r.bottom - r.top >= 12)
+      DrawText(cr, std::to_string(r.code), r.left + 3, r.top + 12, label);
+  }
+  return c;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, Canvas>> IslandReviews(const PictureMap& p) {
   std::vector<std::pair<std::string, Canvas>> out;
   out.emplace_back("island-views.png", IslandViews(p));
+  out.emplace_back("island-grid.png", GridCheck());
   {
     Canvas whole(island::kWorld, island::kWorld);
     whole.Paint(island::WorldMap(), 0, 0);

@@ -16,6 +16,12 @@ using PictureMap = std::map<std::string, const Canvas*>;
 // the scenery of a new game and a few villagers in it.
 void DrawIslandView(Canvas& screen, const PictureMap& pictures, int cameraX, int cameraY);
 
+// The overview map's scenery and villagers at a quarter, over overview_bg.jpg.
+void DrawOverviewIsland(Canvas& screen, const PictureMap& pictures);
+
+// The villager detail screen's portrait and the parents' figures.
+void DrawPortrait(Canvas& screen, const PictureMap& pictures);
+
 // Named review pictures of the island and its people.
 std::vector<std::pair<std::string, Canvas>> IslandReviews(const PictureMap& pictures);
 

@@ -299,6 +299,7 @@ Canvas Help(const Pictures& p, const Fonts& f, const char* page) {
 Canvas Detail(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
   Draw(c, p, "VD_BG_2.png", 0, 0);
+  DrawPortrait(c, p);
   f.display.Draw(c, "Villager Detail", 400, 6, kBrown, 1);
   f.display.Draw(c, "Status", 542, 48, kBrown, 1);
   f.display.Draw(c, "Name", 128, 74, kBrown, 1);
@@ -372,6 +373,7 @@ Canvas Collections(const Pictures& p, const Fonts& f) {
 Canvas Overview(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
   Draw(c, p, "overview_bg.jpg", 0, 0);
+  DrawOverviewIsland(c, p);
   f.display.Draw(c, "Overview Map", 400, 6, kBrown, 1);
   f.display.Draw(c, "Population", 87, 526, kBrown, 1);
   f.ui.Draw(c, "12", 221, 530, kWhite, 1);
