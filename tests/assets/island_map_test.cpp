@@ -70,6 +70,9 @@ void LayCell(Rgba& map, const std::string& sheet, int columns, int rows, int cel
 // and the white of the falls are not.
 bool WaterColoured(const uint8_t* p) { return p[2] > p[0] + 25 && p[2] > 110; }
 
+// The pixel in the middle of a cell, as the grid places a cell's point.
+bool WaterAt(const Rgba& map, int x, int y) { return WaterColoured(map.At(x, y)); }
+
 struct Agreement {
   int cells = 0, agree = 0;
   double Fraction() const { return cells ? double(agree) / cells : 1.0; }
@@ -83,7 +86,7 @@ class IslandMapTest : public island_testing::IslandTest {
     for (int c = 0; c < WalkGrid::kColumns; ++c)
       for (int r = 0; r < WalkGrid::kRows; ++r) {
         const int x = c * 10 + 5, y = r * 10 + 5, code = grid().GetCell(x, y);
-        bool wet = WaterColoured(map.At(x, y));
+        bool wet = WaterAt(map, x, y);
         Agreement* group = nullptr;
         bool want = false;
         if (code == PlaceCode::Water || code == PlaceCode::OtherWater) group = &water, want = true;
@@ -109,13 +112,13 @@ TEST_F(IslandMapTest, ANewGamesPlacesLieWhereTheMapShowsThem) {
   std::string misses;
   Compare(map, water, blocked, places, misses);
   EXPECT_GT(water.cells, 3000);
-  EXPECT_GE(water.Fraction(), 0.99) << water.cells - water.agree << " water cells look dry:" << misses;
-  EXPECT_GE(blocked.Fraction(), 0.99) << blocked.cells - blocked.agree << " blocked cells look wet:" << misses;
-  EXPECT_GE(places.Fraction(), 0.99) << places.cells - places.agree << " places look wet:" << misses;
+  EXPECT_GE(water.Fraction(), 0.998) << water.cells - water.agree << " water cells look dry:" << misses;
+  EXPECT_GE(blocked.Fraction(), 0.998) << blocked.cells - blocked.agree << " blocked cells look wet:" << misses;
+  EXPECT_GE(places.Fraction(), 0.998) << places.cells - places.agree << " places look wet:" << misses;
   // The ocean in the west, the pond in the east, the dry land between.
-  EXPECT_TRUE(WaterColoured(map.At(100, 400)));
-  EXPECT_TRUE(WaterColoured(map.At(1460, 680)));
-  EXPECT_FALSE(WaterColoured(map.At(840, 800)));
+  EXPECT_TRUE(WaterAt(map, 100, 400));
+  EXPECT_TRUE(WaterAt(map, 1460, 680));
+  EXPECT_FALSE(WaterAt(map, 840, 800));
 }
 
 TEST_F(IslandMapTest, WithTheDamBuiltTheRuinsLieDryAndTheFieldIsWatered) {
@@ -125,16 +128,17 @@ TEST_F(IslandMapTest, WithTheDamBuiltTheRuinsLieDryAndTheFieldIsWatered) {
   Rgba map = WholeMap();
   Lay(map, "wetFarm.jpg", 1027, 1018);
   Lay(map, "dam.jpg", 1346, 1087);
+  LayCell(map, "crate.png", 2, 1, 0, 62, 959);
   Agreement water, blocked, places;
   std::string misses;
   Compare(map, water, blocked, places, misses);
-  EXPECT_GE(water.Fraction(), 0.99) << misses;
-  EXPECT_GE(blocked.Fraction(), 0.99) << misses;
-  EXPECT_GE(places.Fraction(), 0.99) << misses;
+  EXPECT_GE(water.Fraction(), 0.998) << misses;
+  EXPECT_GE(blocked.Fraction(), 0.998) << misses;
+  EXPECT_GE(places.Fraction(), 0.998) << misses;
   // The ruins are a place of their own now, the dam's body is blocked.
   EXPECT_EQ(grid().GetCell(1400, 1450), PlaceCode::Ruins);
-  EXPECT_FALSE(WaterColoured(map.At(1400, 1450)));
-  EXPECT_FALSE(WaterColoured(map.At(1490, 1250)));
+  EXPECT_FALSE(WaterAt(map, 1400, 1450));
+  EXPECT_FALSE(WaterAt(map, 1490, 1250));
 }
 
 TEST(IslandMapPictures, TheOpaquePatchesMeetTheMapAtTheirEdges) {

@@ -173,7 +173,7 @@ void CoconutTrees(cairo_t* cr, const View& v) {
 // The falls: white water tumbling from the north-east cliff down a gorge of
 // wet rock into the pond, in steps, with a second arm beside it. Kept white
 // (the grid counts its cells as rock, not water).
-void Waterfall(cairo_t* cr, const View& v) {
+void Waterfall(cairo_t* cr, const View& v, const World& w) {
   if (!v.Sees(1440, 250, 1720, 700)) return;
   struct Arm {
     std::vector<std::pair<double, double>> pts;
@@ -200,17 +200,20 @@ void Waterfall(cairo_t* cr, const View& v) {
       double x, y, dx, dy;
       at(a, t, x, y, dx, dy);
       for (double side : {-1.0, 1.0}) {
-        double off = a.width * 0.6 + rng.Range(6, 16);
-        Boulder(cr, x - dy * off * side + rng.Range(-3, 3), y + dx * off * side, rng.Range(7, 13), rng.Next() & 0xFFFF,
-                Mix(Hex(0x5a5a52), kCliff, rng.Uniform()));
+        double off = a.width * 0.6 + rng.Range(6, 16), size = rng.Range(7, 13);
+        double bx = x - dy * off * side + rng.Range(-3, 3), by = y + dx * off * side;
+        unsigned seed = rng.Next() & 0xFFFF;
+        Rgb colour = Mix(Hex(0x5a5a52), kCliff, rng.Uniform());
+        if (w.pond.Shape(bx, by) > size + 6) Boulder(cr, bx, by, size, seed, colour);  // none in the pond
       }
-      SoftEllipse(cr, x, y, a.width * 0.8, a.width * 0.6, Hex(0x3a3a36), 0.8);
+      if (w.pond.Shape(x, y) > a.width) SoftEllipse(cr, x, y, a.width * 0.8, a.width * 0.6, Hex(0x3a3a36), 0.8);
     }
   // The water: a chain of white blobs, broader where it drops over a step.
   for (const Arm& a : arms)
     for (double t = 0; t <= 1.0; t += 0.012) {
       double x, y, dx, dy;
       at(a, t, x, y, dx, dy);
+      if (w.pond.Shape(x, y) < a.width * 0.6) continue;  // the pond takes it from here
       double step = 0.5 + 0.5 * std::sin(t * 38);
       double w = a.width * (0.42 + 0.18 * step) * (0.8 + 0.25 * t);
       Ellipse(cr, x + rng.Range(-2, 2), y, w, w * 0.75);
@@ -220,15 +223,17 @@ void Waterfall(cairo_t* cr, const View& v) {
   for (const Arm& a : arms)
     for (int k = 0; k < 30; ++k) {
       double t0 = rng.Uniform(), len = rng.Range(0.05, 0.15), off = rng.Range(-0.4, 0.4) * a.width;
-      double x, y, dx, dy;
+      double width = rng.Range(1.0, 2.4);
+      double x, y, dx, dy, x1, y1;
       at(a, t0, x, y, dx, dy);
+      at(a, std::min(1.0, t0 + len), x1, y1, dx, dy);
+      if (w.pond.Shape(x1, y1) < a.width * 0.6) continue;
       cairo_move_to(cr, x - dy * off, y + dx * off);
-      at(a, std::min(1.0, t0 + len), x, y, dx, dy);
-      cairo_line_to(cr, x - dy * off, y + dx * off);
-      Stroke(cr, k % 3 ? Rgb{1, 1, 1} : Hex(0xb8d0d6), rng.Range(1.0, 2.4), 0.85);
+      cairo_line_to(cr, x1 - dy * off, y1 + dx * off);
+      Stroke(cr, k % 3 ? Rgb{1, 1, 1} : Hex(0xb8d0d6), width, 0.85);
     }
   // Where it lands: a light veil of foam on the pond.
-  for (int i = 0; i < 8; ++i) SoftEllipse(cr, 1548 + i * 7, 630 + (i % 3) * 6, 16, 7, kFoam, 0.28);
+  for (int i = 0; i < 8; ++i) SoftEllipse(cr, 1548 + i * 7, 630 + (i % 3) * 6, 16, 7, kFoam, 0.14);
 }
 
 void PondEdge(cairo_t* cr, const View& v, const World& w) {
@@ -238,14 +243,16 @@ void PondEdge(cairo_t* cr, const View& v, const World& w) {
   for (int i = 0; i < 90; ++i) {
     double x = rng.Range(1320, 1625), y = rng.Range(560, 845);
     double d = w.pond.Shape(x, y);
-    if (d < 3 || d > 9 || w.rim.Shape(x, y) < 0 || w.rock.Shape(x, y) < 0) continue;
-    Boulder(cr, x, y, rng.Range(3, 6.5), 900 + i, Mix(kRock, kSand, 0.3));
+    double size = rng.Range(3, 6.5);
+    if (d < size + 4 || d > 12 || w.rim.Shape(x, y) < 0 || w.rock.Shape(x, y) < 0) continue;
+    Boulder(cr, x, y, size, 900 + i, Mix(kRock, kSand, 0.3));
   }
   // Reeds on the south-west shore.
   for (int i = 0; i < 70; ++i) {
     double x = rng.Range(1320, 1440), y = rng.Range(620, 820);
     double d = w.pond.Shape(x, y);
-    if (d < 2 || d > 12) continue;
+    // Rooted on the shore, their tips not over the water.
+    if (d < 5 || d > 14 || w.pond.Shape(x + 4, y - 18) < 4) continue;
     for (int k = 0; k < 4; ++k) {
       cairo_move_to(cr, x + k * 1.5, y);
       cairo_curve_to(cr, x + k * 1.5, y - 6, x + k * 1.5 + 2, y - 10, x + k * 1.5 + 3, y - 14 - k);
@@ -280,21 +287,27 @@ void Stream(cairo_t* cr, const View& v, const MapState& s, const World& w) {
 }
 
 void Dam(cairo_t* cr, const View& v) {
-  const Box dam{1408, 1223, 1571, 1274};
+  // Over every cell of the dam's body.
+  const Box body = RectsOf(PlaceCode::Blocked, [](const WalkGridRect& r) { return r.when == WalkWhen::DamBuilt; }).front();
+  const Box dam{body.left / 10 * 10, body.top / 10 * 10, (body.right + 9) / 10 * 10, (body.bottom + 9) / 10 * 10};
   if (!v.Sees(dam, 20)) return;
   // A wall of logs across the stream, stones heaped at its foot.
-  SoftEllipse(cr, dam.Cx() + 10, dam.bottom + 4, 95, 12, Rgb{0.1, 0.08, 0.05}, 0.4);
+  // Everything of it stays well inside the dam's picture (to x 1586), which is cut at its edges.
+  SoftEllipse(cr, dam.Cx(), dam.bottom + 4, 82, 12, Rgb{0.1, 0.08, 0.05}, 0.4);
+  // The logs run from bank to bank: their east ends lie against the cliff.
+  const double east = dam.right - 2;
   for (int row = 0; row < 5; ++row) {
-    double y = dam.top + 6 + row * 9.5;
-    RoundedRect(cr, dam.left - 4 + (row % 2) * 4, y - 4.5, dam.right - dam.left + 6, 9.5, 4.5);
+    double y = dam.top + 6 + row * 9.5, west = dam.left - 4 + (row % 2) * 4;
+    RoundedRect(cr, west, y - 4.5, east - west, 9.5, 4.5);
     Lit(cr, row % 2 ? kWood : Shade(kWood, 0.12), 1.2, 0.22);
-    for (double x : {double(dam.left), double(dam.right) + 2}) {
-      Ellipse(cr, x + (row % 2) * 4 - 2, y, 4, 4.4);
+    for (double x : {west + 4, east - 4}) {
+      Ellipse(cr, x, y, 3.6, 4.2);
       Lit(cr, Hex(0xd8b080), 1.0);
     }
   }
   Rng rng(1234);
-  for (int i = 0; i < 16; ++i) Boulder(cr, dam.left + rng.Range(0, 163), dam.bottom + rng.Range(-4, 4), rng.Range(4, 8), 1300 + i);
+  for (int i = 0; i < 16; ++i)
+    Boulder(cr, dam.left + 8 + rng.Range(0, dam.right - dam.left - 24), dam.bottom + rng.Range(-4, 4), rng.Range(4, 8), 1300 + i);
   for (double x : {dam.left + 20.0, dam.Cx(), dam.right - 20.0}) {
     cairo_move_to(cr, x, dam.top - 2);
     cairo_line_to(cr, x, dam.bottom + 2);
@@ -305,12 +318,13 @@ void Dam(cairo_t* cr, const View& v) {
 void SunkenPiece(cairo_t* cr, const View& v) {
   const double cx = 1449, cy = 727;
   if (!v.Sees(cx - 40, cy - 30, cx + 40, cy + 30)) return;
-  // Seen through the water: faint gold with a glint.
+  // Seen through the water: faint gold under a blue veil, with a glint.
   cairo_push_group(cr);
   icons::GongPiece(cr, cx - 9, cy - 8, 20, 3, 0);
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, 0.3);
-  for (int i = 0; i < 3; ++i) SoftEllipse(cr, cx - 4 + i * 6, cy - 2 + (i % 2) * 5, 2.4, 1.4, Hex(0xfff0a0), 0.5);
+  SoftEllipse(cr, cx, cy, 26, 20, Hex(0x3f9fb0), 0.35);
+  for (int i = 0; i < 3; ++i) SoftEllipse(cr, cx - 4 + i * 6, cy - 2 + (i % 2) * 5, 1.8, 1.0, Hex(0xfff6d0), 0.5);
 }
 
 // ---- the village ---------------------------------------------------------------------
@@ -361,7 +375,7 @@ void ResearchTable(cairo_t* cr, const View& v) {
   Lit(cr, Hex(0x7a5030), 1.2);
   // The first simple things of study: pebbles, a shell, a clay bowl, a leaf with marks.
   icons::Pebble(cr, 852, 590, 10, 2);
-  icons::Pebble(cr, 866, 586, 8, 5);
+  icons::Pebble(cr, 866, 586, 8, 1);
   icons::Shell(cr, 958, 588, 12, 3);
   Ellipse(cr, 905, 590, 11, 5);
   Lit(cr, Hex(0xb06a40), 1.0);
@@ -419,7 +433,7 @@ void SiteStakes(cairo_t* cr, const View& v, const Box& site) {
 }
 
 void Graveyard(cairo_t* cr, const View& v) {
-  const Box g = PlaceBox(PlaceCode::BurialGround);
+  const Box g = GraveyardBox();
   if (!v.Sees(g, 20)) return;
   Rng rng(1701);
   auto wall = [&](double x0, double y0, double x1, double y1) {
@@ -429,7 +443,8 @@ void Graveyard(cairo_t* cr, const View& v) {
       Boulder(cr, x, y, rng.Range(4.2, 5.6), static_cast<unsigned>(x * 3 + y), Mix(kMasonry, kRock, 0.4));
     }
   };
-  const double l = g.left + 6, r = g.right - 6, t = g.top + 12, b = g.bottom - 4, gate = (g.left + g.right) / 2.0 + 10;
+  const double l = g.left + 6, r = g.right - 6, t = g.top + 12, b = g.bottom - 4;
+  const double gate = 1320;  // where the path from the village comes up
   wall(l, t, r, t);
   wall(l, t, l, b);
   wall(r, t, r, b);
@@ -524,20 +539,8 @@ void GongEncasement(cairo_t* cr, const View& v) {
 
 void CarvedWall(cairo_t* cr, const View& v) {
   if (!v.Sees(1500, 770, 1700, 1160)) return;
-  // The rock face: the union of the wall's cells, drawn as big slabs of stone.
+  // The face itself is ground (the pixel pass); the writings are cut into it.
   cairo_save(cr);
-  for (const Box& b : RectsOf(PlaceCode::VineWall)) RoundedRect(cr, b.left - 3, b.top - 3, b.right - b.left + 6, b.bottom - b.top + 6, 10);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_path_t* face = cairo_copy_path(cr);
-  Lit(cr, Hex(0x8a8272), 1.5, 0.12);
-  cairo_append_path(cr, face);
-  cairo_clip(cr);
-  Rng rng(1901);
-  for (double y = 780; y < 1160; y += 22)
-    for (double x = 1510 + ((int(y) / 22) % 2) * 20; x < 1700; x += 40) {
-      cairo_rectangle(cr, x + rng.Range(-2, 2), y, 38, 20);
-      Stroke(cr, Hex(0x5a544a), 1.0, 0.45);
-    }
   // The writings: spirals, figures and sun signs cut into the face.
   auto spiral = [&](double x, double y, double s) {
     for (double t = 0; t < 12; t += 0.2) {
@@ -585,7 +588,6 @@ void CarvedWall(cairo_t* cr, const View& v) {
     }
   Stroke(cr, Hex(0xe8dcc0), 1.6, 0.85);
   cairo_restore(cr);
-  cairo_path_destroy(face);
 }
 
 void RuinsDetails(cairo_t* cr, const View& v, const MapState& s, const World& w) {
@@ -616,7 +618,7 @@ void HerbPlant(cairo_t* cr, const Box& b, Rgb flower, unsigned seed) {
   double cx = b.Cx(), cy = b.bottom - 6;
   Rng rng(seed);
   SoftEllipse(cr, cx + 6, cy + 2, 22, 6, Rgb{0.1, 0.08, 0.05}, 0.3);
-  for (int i = 0; i < 7; ++i) ui::Leaf(cr, cx, cy, rng.Range(16, 22), rng.Range(5, 7), -M_PI / 2 + (i - 3) * 0.42, i % 2 ? Hex(0x2e8a5a) : Hex(0x4aa06a));
+  for (int i = 0; i < 7; ++i) ui::Leaf(cr, cx, cy, rng.Range(16, 22), rng.Range(5, 7), -M_PI / 2 + (i - 3) * 0.42, i % 2 ? Hex(0x3a7a2a) : Hex(0x5a9a3a));
   // A tall curling stalk with glowing flowers: plainly not a common plant.
   cairo_move_to(cr, cx, cy);
   cairo_curve_to(cr, cx - 6, cy - 14, cx + 8, cy - 22, cx + 2, cy - 32);
@@ -630,7 +632,7 @@ void Herbs(cairo_t* cr, const View& v) {
     int code;
     uint32_t flower;
   };
-  const Herb herbs[6] = {{PlaceCode::HerbPlant1, 0xb070d0}, {PlaceCode::HerbPlant2, 0xf0c030}, {PlaceCode::HerbPlant3, 0xe2455a},
+  const Herb herbs[6] = {{PlaceCode::HerbPlant1, 0xd060b0}, {PlaceCode::HerbPlant2, 0xf0c030}, {PlaceCode::HerbPlant3, 0xe2455a},
                          {PlaceCode::HerbPlant4, 0xff70b0}, {PlaceCode::HerbPlant5, 0xf6a04d}, {PlaceCode::HerbPlant6, 0xfff3c4}};
   for (const Herb& h : herbs) {
     Box b = PlaceBox(h.code);
@@ -792,9 +794,11 @@ void RockPiles(cairo_t* cr, const View& v, const World& w) {
   for (int r = r0; r < r1; ++r)
     for (int c = c0; c < c1; ++c) {
       if (!w.RockAt(c, r) || Hash01(c, r, 3301) > 0.22) continue;
-      double x = c * 10 + 5 + 6 * (Hash01(c, r, 3302) - 0.5), y = r * 10 + 5 + 6 * (Hash01(c, r, 3303) - 0.5);
-      Boulder(cr, x, y, 8 + 8 * Hash01(c, r, 3304), static_cast<unsigned>(c * 4000 + r),
-              Mix(kRock, kCliff, Hash01(c, r, 3305) * 0.6));
+      // At the rock's edge a boulder stays off its neighbours' middles.
+      bool edge = !w.RockAt(c - 1, r) || !w.RockAt(c + 1, r) || !w.RockAt(c, r - 1) || !w.RockAt(c, r + 1);
+      double jitter = edge ? 2 : 6, size = edge ? 3 + 3 * Hash01(c, r, 3304) : 8 + 8 * Hash01(c, r, 3304);
+      double x = c * 10 + 5 + jitter * (Hash01(c, r, 3302) - 0.5), y = r * 10 + 5 + jitter * (Hash01(c, r, 3303) - 0.5);
+      Boulder(cr, x, y, size, static_cast<unsigned>(c * 4000 + r), Mix(kRock, kCliff, Hash01(c, r, 3305) * 0.6));
     }
 }
 
@@ -846,7 +850,7 @@ void DrawFeatures(cairo_t* cr, const MapState& s, const World& w, double left, d
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   Meadow(cr, v, w);
   BeachThings(cr, v, w);
-  Waterfall(cr, v);
+  Waterfall(cr, v, w);
   PondEdge(cr, v, w);
   LedgeStones(cr, v);
   Stream(cr, v, s, w);

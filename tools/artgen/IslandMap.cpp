@@ -117,25 +117,35 @@ World BuildWorld() {
                            10, 8);
   w.rock = Field::FromCells(cells([](int, int, int code, int i) { return code == 1 && i >= 0 && !IsRim(kWalkGridRects[i]); }),
                             8, 9);
-  // State-dependent water: the stream (rows above 129 run in the default
-  // picture), the ruins under the lake.
-  CellMask stream, lake, ruins;
-  for (int i = 0; i < kWalkGridRectCount; ++i) {
-    const WalkGridRect& r = kWalkGridRects[i];
-    CellSpan s = CellsOf(r);
-    for (int c = s.c0; c < s.c1; ++c)
-      for (int row = s.r0; row < s.r1; ++row) {
-        if (r.code == PlaceCode::Stream) {
-          lake.Set(c, row);
-          if (row < 129) stream.Set(c, row);
-        }
-        if (r.code == PlaceCode::OtherWater && r.when == WalkWhen::DamOpen) lake.Set(c, row);
-        if (r.code == PlaceCode::Ruins) ruins.Set(c, row);
-      }
-  }
+  // State-dependent places: the stream (rows above 129 run in the default
+  // picture), the ruins under the lake, the ruins laid dry. Each is what the
+  // grid holds after its rectangles and every rectangle written always, in
+  // the table's order (a later one wins: the rim under the lake, the rocks
+  // and the strange plant over it).
+  auto ordered = [](auto pick) {
+    CellMask m;
+    for (int i = 0; i < kWalkGridRectCount; ++i) {
+      const WalkGridRect& r = kWalkGridRects[i];
+      bool in = pick(r);
+      if (!in && r.when != WalkWhen::Always) continue;
+      CellSpan s = CellsOf(r);
+      for (int c = s.c0; c < s.c1; ++c)
+        for (int row = s.r0; row < s.r1; ++row) m.on[c * kCells + row] = in;
+    }
+    return m;
+  };
+  CellMask lake = ordered([](const WalkGridRect& r) {
+    return r.code == PlaceCode::Stream || (r.code == PlaceCode::OtherWater && r.when == WalkWhen::DamOpen);
+  });
+  CellMask stream = ordered([](const WalkGridRect& r) { return r.code == PlaceCode::Stream; });
+  for (int c = 0; c < kCells; ++c)
+    for (int row = 129; row < kCells; ++row) stream.on[c * kCells + row] = 0;
+  CellMask ruins = ordered([](const WalkGridRect& r) { return r.code == PlaceCode::Ruins; });
   w.stream = Field::FromCells(stream, 6, 4, -1, 2);
-  w.lake = Field::FromCells(lake, 14, 4, 9, 2);
+  w.lake = Field::FromCells(lake, 14, 4, 4, 2);
   w.ruins = Field::FromCells(ruins, 5, 4.5);
+  // The carved rock wall, as the grid has it where nothing later is written.
+  w.wall = Field::FromCells(cells([](int, int, int code, int) { return code == PlaceCode::VineWall; }), 6, 4, -1, 2);
   w.paths = PathField();
   return w;
 }
@@ -283,6 +293,19 @@ Rgb GroundAt(double x, double y, const MapState& s, const World& w) {
     if (std::fabs(Noise(x, y, 26, 73)) < 0.04) c = Lighten(c, -0.3);
     return Lighten(c, -0.15 * (1 - Smoothstep(0, 4, -rk)));
   }
+  // ---- the carved wall: big slabs of stone ----------------------------------------------
+  if (x > 1500 && y > 760 && y < 1170) {
+    double wl = w.wall.Shape(x, y, n * 2);
+    if (wl < 0) {
+      int row = static_cast<int>(std::floor(y / 22.0));
+      double ox = (row % 2) * 20.0;
+      bool joint = std::fmod(y, 22.0) < 1.2 || std::fmod(x + ox, 40.0) < 1.2;
+      Rgb c = Lighten(Mix(Hex(0x8a8272), Hex(0x9a9282), Hash01(int((x + ox) / 40), row, 77)),
+                      Lit(w.wall, x, y) * 0.3 * (1 - Smoothstep(2, 10, -wl)) + (Hash01(int(x), int(y), 78) - 0.5) * 0.06);
+      if (joint) c = Lighten(c, -0.3);
+      return c;
+    }
+  }
   // ---- the ledge above the pond ---------------------------------------------------
   {
     static const Box ledge = PlaceBox(PlaceCode::PondLedge);
@@ -362,7 +385,7 @@ Rgb GroundAt(double x, double y, const MapState& s, const World& w) {
   }
 
   // The burial ground: a softer meadow inside its wall.
-  static const Box grave = PlaceBox(PlaceCode::BurialGround);
+  static const Box grave = GraveyardBox();
   if (RoundBoxSdf(x, y, grave, 20) < 0) c = Mix(c, Hex(0xa6c46a), 0.35);
 
   // The ruins: paving stones, and the mosaic at their heart.
@@ -375,7 +398,8 @@ Rgb GroundAt(double x, double y, const MapState& s, const World& w) {
       int ring = static_cast<int>(r / 8.0);
       double ang = std::atan2(my, mx);
       int sector = static_cast<int>(std::floor((ang + M_PI) / (2 * M_PI) * (8 + ring * 4)));
-      const uint32_t tiles[6] = {0xc8553a, 0xe8c060, 0xf0e6d0, 0x7a9a4a, 0xb07040, 0x5a8aa0};
+      // Warm stone colours: none reads as water, whatever the ruins' state.
+      const uint32_t tiles[6] = {0xc8553a, 0xe8c060, 0xf0e6d0, 0x7a9a4a, 0xb07040, 0x9a6a9a};
       pave = Hex(tiles[(ring * 3 + sector) % 6 == 5 && ring % 3 != 1 ? 1 : (ring * 3 + sector) % 6]);
       bool grout = std::fmod(r, 8.0) < 1.0 || std::fmod((ang + M_PI) / (2 * M_PI) * (8 + ring * 4), 1.0) < 0.08;
       if (grout) pave = Hex(0x8a8070);

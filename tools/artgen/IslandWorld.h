@@ -4,6 +4,7 @@
 // pixel by pixel, then the things standing on it).
 #include <cairo.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Canvas.h"
@@ -29,6 +30,7 @@ struct World {
   Field rim;     // the island's rim and cliffs
   Field rock;    // rocks inside the island
   Field ruins;   // the ancient ruins
+  Field wall;    // the rock wall carved with writings
   Field paths;   // trodden paths between the places
 };
 
@@ -36,6 +38,14 @@ const World& TheWorld();
 
 // The places, from the table (first rectangle of the code).
 Box PlaceBox(int code);
+
+// The burial ground as it is walled: its place, widened east to hold the
+// graves' grid (ten stones 30 pixels apart from x 1233).
+inline Box GraveyardBox() {
+  Box g = PlaceBox(PlaceCode::BurialGround);
+  g.right = std::max(g.right, 1233 + 10 * 30 + 12);
+  return g;
+}
 
 // Ground colour of one world point (the pixel pass).
 Rgb GroundAt(double x, double y, const MapState& state, const World& w);
