@@ -12,14 +12,18 @@ function(zov_defaults target)
   target_compile_options(${target} PRIVATE ${ZOV_WARNINGS})
 endfunction()
 
-# zov_library(<name> <folder>... [DEPS <libs>...]): a static library made of every
-# .cpp directly inside the given folders (relative to the current source folder).
+# zov_library(<name> FOLDERS <folder>... [EXCLUDE <file>...] [DEPS <libs>...]): a static
+# library made of every .cpp directly inside the given folders (relative to the current
+# source folder), but the excluded files (relative likewise).
 function(zov_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE;DEPS;PUBLIC_DEPS" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

@@ -14,7 +14,7 @@
 #include "engine/Sound.h"
 #include "game/Game.h"
 #include "game/SoundBank.h"
-#include "game/shell/GameShell.h"
+#include "app/GameShell.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/HeadlessTest.h"
 

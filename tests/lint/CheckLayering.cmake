@@ -7,7 +7,8 @@ file(GLOB_RECURSE sources
   ${ROOT}/game/*.h ${ROOT}/game/*.cpp
   ${ROOT}/island/*.h ${ROOT}/island/*.cpp
   ${ROOT}/play/*.h ${ROOT}/play/*.cpp
-  ${ROOT}/screens/*.h ${ROOT}/screens/*.cpp)
+  ${ROOT}/screens/*.h ${ROOT}/screens/*.cpp
+  ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 set(failures "")
 foreach(file IN LISTS sources)
   if(file MATCHES "/engine/platform/")

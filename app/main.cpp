@@ -4,7 +4,7 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/Game.h"
 #include "game/SoundBank.h"
-#include "game/shell/GameShell.h"
+#include "app/GameShell.h"
 
 int main() {
   platform::sdl::InstallSdlBackend();

@@ -1,4 +1,4 @@
-#include "game/shell/GameShell.h"
+#include "app/GameShell.h"
 
 #include "engine/App.h"
 #include "engine/Graphics.h"
