@@ -85,10 +85,12 @@ bool Game::ShowMessage(int32_t textId, Window* parent) {
   } else if (IsDoneMessage(textId)) {
     flags[textId - 1] = 0;
     // The next instruction is the first whose "done" message is still to come.
-    // Its flag goes only when the queue took it, so a full queue loses nothing.
+    // Its flag goes even when the queue is full: a cleared instruction with its
+    // "done" message pending is what the replay button offers, so it is never lost.
     for (int32_t done = kFirstDoneMessage; done <= kLastDoneMessage; done += 2) {
       if (flags[done] == 0) continue;
-      if (QueueMessage(done - 1, ScreenState::MainGame)) flags[done - 1] = 0;
+      QueueMessage(done - 1, ScreenState::MainGame);
+      flags[done - 1] = 0;
       break;
     }
     const bool arrow = textId == 393;

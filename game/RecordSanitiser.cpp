@@ -84,14 +84,18 @@ constexpr int32_t kWorldSize = 1680;
 constexpr int32_t kLookVariants = 30;  // rows of the head and body sheets
 constexpr int32_t kFirstNames = 125;   // names in each first-name list
 constexpr int32_t kFamilies = 50;
+// Old age ends every life by 81 years (1,620 units) and one tick ages by at
+// most a day's units, so no villager, corpse or totem of a real game comes near
+// 500 years; below it the ageing arithmetic (units x speed x 60) stays in range.
+constexpr int32_t kMaxAge = 10'000;
 
 void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   fix.Clamp("health", v.health, 0, 100);
-  fix.Clamp("age", v.age, 0, INT32_MAX);
-  fix.Clamp("processedAge", v.processedAge, 0, INT32_MAX);
+  fix.Clamp("age", v.age, 0, kMaxAge);
+  fix.Clamp("processedAge", v.processedAge, 0, kMaxAge);
   fix.OneOf("sex", v.sex, {1, 2}, 2);
   fix.Reset("sick", v.sick, 0, 1, 1);
-  fix.Clamp("babySince", v.babySince, 0, INT32_MAX);
+  fix.Clamp("babySince", v.babySince, 0, kMaxAge);
   fix.OneOf("babyCount", v.babyCount, {0, 2, 3}, 0);
   for (auto [field, look] : {std::pair{"headVariant", &v.headVariant},
                              {"bodyVariant", &v.bodyVariant},
@@ -106,6 +110,14 @@ void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   fix.Reset("firstNameIndex", v.firstNameIndex, 0, kFirstNames - 1, 1);
   fix.Reset("familyIndex", v.familyIndex, 1, kFamilies, 1);
   fix.Flag("isTotem", v.isTotem);
+  if (v.isTotem != 0) {
+    // A statue has no health, sickness or nursed baby; with them it would count
+    // as living villagers (three with twins).
+    fix.Reset("health", v.health, 0, 0, 0);
+    fix.Reset("sick", v.sick, 0, 0, 0);
+    fix.Reset("babySince", v.babySince, 0, 0, 0);
+    fix.Reset("babyCount", v.babyCount, 0, 0, 0);
+  }
   fix.Clamp("totemX", v.totemX, 0, kWorldSize - 1);
   fix.Clamp("totemY", v.totemY, 0, kWorldSize - 1);
   fix.Text("name", v.name);
@@ -148,8 +160,8 @@ void SanitiseVillagerSaveRecord(VillagerSaveRecord& record, const std::string& w
 std::vector<std::string> SanitiseGameRecord(GameRecord& r, bool log) {
   std::vector<std::string> lines;
   Repairs fix(lines, "");
-  fix.Clamp("cameraX", r.cameraX, 0, kWorldSize);
-  fix.Clamp("cameraY", r.cameraY, 0, kWorldSize);
+  fix.Clamp("cameraX", r.cameraX, kCameraMinX, kCameraMaxX);
+  fix.Clamp("cameraY", r.cameraY, kCameraMinY, kCameraMaxY);
   fix.Text("tribeName", r.tribeName);
   fix.Flags("messageFlags", r.messageFlags);
 
@@ -179,6 +191,8 @@ std::vector<std::string> SanitiseGameRecord(GameRecord& r, bool log) {
   }
   fix.Flags("recipesFound", r.recipesFound);
   fix.Clamp("techPoints", r.techPoints, 0, INT32_MAX);
+  // The fire's deadline is read as unsigned: a negative one would burn for ever.
+  fix.Clamp("fireUntil", r.fireUntil, 0, INT32_MAX);
   fix.Reset("difficulty", r.difficulty, Difficulty::Easy, Difficulty::Hard, Difficulty::Normal);
   fix.Volume("musicVolume", r.musicVolume);
   fix.Volume("soundVolume", r.soundVolume);

@@ -32,6 +32,12 @@ inline constexpr int kGraveCount = 50;
 inline constexpr int kSaveSlotCount = 5;  // tribe slots 1 to 5
 inline constexpr int32_t kRecordVersion = 1015;
 
+// The island view's camera range (the world pixel at the screen's top left):
+// the view starts at screen (205, 5), so the camera reaches past the world's
+// west and top edges.
+inline constexpr int32_t kCameraMinX = -205, kCameraMaxX = 885;
+inline constexpr int32_t kCameraMinY = -5, kCameraMaxY = 1205;
+
 inline constexpr int kTribeNameSize = 33;
 inline constexpr int kVillagerNameSize = 25;
 inline constexpr int kEpitaphSize = 83;

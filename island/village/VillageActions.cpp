@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/SoundEmitters.h"
 #include "game/TextManager.h"
+#include "island/village/ThinkTimer.h"
 #include "island/village/Village.h"
 
 namespace {
@@ -204,19 +205,9 @@ void Village::RunFrame(int villager) {
   Villager& v = villagers[villager];
   VillagerAction& front = v.actions[0];
   switch (front.type) {
-    case ActionType::Idle: {
-      // An idle villager decides at most once a game-clock second.
-      const uint32_t now = Now();
-      if (v.nextThinkTime != 0 && v.nextThinkTime <= now) {
-        v.nextThinkTime = 0;
-        Think(villager);
-      }
-      if (v.nextThinkTime == 0 && v.actions[0].type == ActionType::Idle) {
-        v.frame = 2;
-        v.nextThinkTime = now + 1;
-      }
+    case ActionType::Idle:
+      RunThinkTimer(v, Now(), [this, villager] { Think(villager); });
       break;
-    }
     case ActionType::Wander:
       TickWander(villager);
       break;
@@ -319,7 +310,9 @@ void Village::BuryCorpse(int burier, int corpse) {
   Villager* body = Get(corpse);
   log_->Printf("%s is attempting to bury %s. Corpse exists is %i, corpse idx is %i and corpse health is %i.",
                digger.name, body ? body->name : "", body ? body->inUse : 0, corpse, body ? body->health : 0);
-  if (body == nullptr || body->inUse == 0 || body->health > 0) {
+  // A step queued long ago may find its slot freed and taken since: a living
+  // villager or an Elder Totem raised there is no body to bury.
+  if (body == nullptr || body->inUse == 0 || !body->IsCorpse()) {
     ClearActions(burier);
     return;
   }

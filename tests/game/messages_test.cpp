@@ -61,14 +61,17 @@ TEST_F(TutorialTest, ADoneMessagePostsTheFirstInstructionStillToBeDone) {
   }
 }
 
-TEST_F(TutorialTest, AFullQueueKeepsTheNextInstructionForLater) {
-  SetFlags(390, 421, 1);
+TEST_F(TutorialTest, AnInstructionAFullQueueDroppedComesBackThroughTheReplayButton) {
+  SetFlags(389, 438, 1);
   game->record.messageFlags[391] = 0;
   for (int i = 0; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::Tech));
 
   game->ShowMessage(391, &screen);
-  EXPECT_EQ(game->record.messageFlags[390], 0);
-  EXPECT_EQ(game->record.messageFlags[392], 1) << "not posted, so still to be shown";
+  EXPECT_EQ(Queued().size(), static_cast<size_t>(kMessageQueueSize)) << "nothing was overwritten";
+  EXPECT_EQ(game->GetReplayMessageId(), 392) << "the dropped instruction, not the welcome";
+  for (QueuedMessage& m : game->messageQueue) m = QueuedMessage{};
+  game->ShowMessage(441, &screen);
+  EXPECT_EQ(game->GetReplayMessageId(), 392) << "until its own step is done";
 }
 
 TEST_F(TutorialTest, TheReplayIdIsTheInstructionWhoseDoneMessageIsStillToCome) {

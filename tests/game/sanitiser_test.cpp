@@ -148,6 +148,83 @@ TEST_F(Sanitiser, EachDamagedTribeFieldIsRepaired) {
   }
 }
 
+VillagerSaveRecord& First(GameRecord& r) { return r.villagerSaves[0]; }
+
+// What play can reach stays as saved; only what lies past it is bounded.
+TEST_F(Sanitiser, TheRangesOfPlayAreKeptAndWhatLiesPastThemIsBounded) {
+  struct Case {
+    const char* what;
+    std::function<void(GameRecord&)> set;
+    size_t repairs;
+    std::function<void(const GameRecord&)> check;
+  };
+  const Case cases[] = {
+      {"camera at the west and top edges", [](GameRecord& r) { r.cameraX = -205, r.cameraY = -5; }, 0,
+       [](const GameRecord& r) {
+         EXPECT_EQ(r.cameraX, -205);
+         EXPECT_EQ(r.cameraY, -5);
+       }},
+      {"camera at the east and bottom edges", [](GameRecord& r) { r.cameraX = 885, r.cameraY = 1205; }, 0,
+       [](const GameRecord& r) {
+         EXPECT_EQ(r.cameraX, 885);
+         EXPECT_EQ(r.cameraY, 1205);
+       }},
+      {"the tutorial's driftwood view", [](GameRecord& r) { r.cameraX = -150, r.cameraY = 1200; }, 0,
+       [](const GameRecord& r) { EXPECT_EQ(r.cameraX, -150); }},
+      {"camera past every edge", [](GameRecord& r) { r.cameraX = -206, r.cameraY = 1206; }, 2,
+       [](const GameRecord& r) {
+         EXPECT_EQ(r.cameraX, -205);
+         EXPECT_EQ(r.cameraY, 1205);
+       }},
+      {"camera past the other edges", [](GameRecord& r) { r.cameraX = 886, r.cameraY = -6; }, 2,
+       [](const GameRecord& r) {
+         EXPECT_EQ(r.cameraX, 885);
+         EXPECT_EQ(r.cameraY, -5);
+       }},
+      {"an old corpse aged past its last tick",
+       [](GameRecord& r) { First(r).health = 0, First(r).age = 2100, First(r).processedAge = 1620; }, 0,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].age, 2100); }},
+      {"a mother made young again",
+       [](GameRecord& r) { First(r).processedAge = 100, First(r).babySince = 700; }, 0,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].babySince, 700); }},
+      {"age near the end of the int", [](GameRecord& r) { First(r).age = INT32_MAX - 5; }, 1,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].age, 10'000); }},
+      {"processed age near the end of the int", [](GameRecord& r) { First(r).processedAge = INT32_MAX; }, 1,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].processedAge, 10'000); }},
+      {"baby since the end of the int", [](GameRecord& r) { First(r).babySince = INT32_MAX; }, 1,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].babySince, 10'000); }},
+      {"an Elder Totem as raised", [](GameRecord& r) { First(r).isTotem = 1, First(r).health = 0; }, 0,
+       [](const GameRecord& r) { EXPECT_EQ(r.villagerSaves[0].isTotem, 1); }},
+      {"an Elder Totem claiming health, sickness and triplets",
+       [](GameRecord& r) {
+         VillagerSaveRecord& v = First(r);
+         v.isTotem = 1, v.health = 90, v.sick = 1, v.babySince = 400, v.babyCount = 3;
+       },
+       4,
+       [](const GameRecord& r) {
+         const VillagerSaveRecord& v = r.villagerSaves[0];
+         EXPECT_EQ(v.health, 0);
+         EXPECT_EQ(v.sick, 0);
+         EXPECT_EQ(v.babySince, 0);
+         EXPECT_EQ(v.babyCount, 0);
+         EXPECT_EQ(v.isTotem, 1);
+       }},
+      {"a fire burning", [](GameRecord& r) { r.fireUntil = 2'000'000'000; }, 0,
+       [](const GameRecord& r) { EXPECT_EQ(r.fireUntil, 2'000'000'000); }},
+      {"a fire deadline below 0", [](GameRecord& r) { r.fireUntil = -30; }, 1,
+       [](const GameRecord& r) { EXPECT_EQ(r.fireUntil, 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = SoundTribe();
+    c.set(*r);
+    const std::vector<std::string> repairs = SanitiseGameRecord(*r);
+    EXPECT_EQ(repairs.size(), c.repairs) << (repairs.empty() ? "" : repairs[0]);
+    c.check(*r);
+    EXPECT_TRUE(SanitiseGameRecord(*r).empty()) << "a repaired record needs no second pass";
+  }
+}
+
 TEST_F(Sanitiser, EachDamagedSettingsFieldIsRepaired) {
   struct Case {
     const char* what;
@@ -183,7 +260,7 @@ TEST_F(Sanitiser, AHostileFileComesOutUsableAndLogged) {
   EXPECT_EQ(r->gameSpeed, 6);
   EXPECT_EQ(r->musicVolume, 0.5f);
   EXPECT_EQ(r->soundVolume, 0.5f);
-  EXPECT_EQ(r->cameraX, 0);
+  EXPECT_EQ(r->cameraX, -1) << "within the camera's range";
   EXPECT_EQ(std::strlen(r->tribeName), 32u);
   for (const TechLevelEntry& t : r->techLevels) EXPECT_EQ(t.level, 1) << "-1 clamps up to 1";
   EXPECT_EQ(CountSavedVillagers(*r), 0) << "a used byte of 255 is no villager";

@@ -9,6 +9,7 @@
 
 #include "game/SoundEmitters.h"
 #include "game/TextManager.h"
+#include "island/village/ThinkTimer.h"
 #include "tests/island/support/IslandTest.h"
 
 namespace {
@@ -213,6 +214,26 @@ TEST_F(ActionQueue, AnIdleVillagerDecidesAtMostOnceASecond) {
   AdvanceGameClock(1);
   Frame();  // decides (nothing yet) and sets the next decision
   EXPECT_EQ(villager(v).nextThinkTime, now + 2);
+}
+
+TEST_F(ActionQueue, AVillagerWhoseDecisionStartedAScriptDecidesAgainAsSoonAsItIsIdle) {
+  const uint32_t start = GameClock();
+  villager(v).nextThinkTime = start;
+  int decisions = 0;
+  RunThinkTimer(villager(v), start, [&] {
+    ++decisions;
+    Push(ActionType::Pose, 2, 2);
+    village().StartAction(v);
+  });
+  EXPECT_EQ(decisions, 1);
+  EXPECT_EQ(villager(v).nextThinkTime, start + 1) << "armed though the decision started a script";
+  EXPECT_EQ(villager(v).frame, 1) << "the script's frame stays";
+  AdvanceGameClock(3);
+  Frame();
+  ASSERT_EQ(Front().type, ActionType::Idle);
+  RunThinkTimer(villager(v), GameClock(), [&] { ++decisions; });
+  EXPECT_EQ(decisions, 2) << "on the first idle frame, not a second later";
+  EXPECT_EQ(villager(v).nextThinkTime, GameClock() + 1);
 }
 
 TEST_F(ActionQueue, APlacedVillagerStandsBeforeItIsIdle) {

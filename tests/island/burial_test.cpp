@@ -130,6 +130,22 @@ TEST_F(Burial, ABodyThatIsGoneOrAliveEmptiesTheBuriersQueue) {
   for (const GraveRecord& g : record().graves) EXPECT_EQ(g.deathAge, 0);
 }
 
+TEST_F(Burial, AStaleStepLeavesAnElderTotemRaisedInTheFreedSlot) {
+  const int corpse = Corpse(500);
+  const int elder = AddVillager(900, 700, 2, 700);
+  Bury(corpse);
+  record().graves[0] = GraveRecord{};
+  // A second burier's step for the same slot is still queued when a totem takes it.
+  const int totem = village().MakeElderTotem(elder);
+  ASSERT_EQ(totem, corpse);
+  Bury(corpse);
+  EXPECT_EQ(villager(totem).inUse, 1);
+  EXPECT_EQ(villager(totem).isTotem, 1);
+  EXPECT_STREQ(villager(totem).name, villager(elder).name);
+  EXPECT_TRUE(Queue(burier).empty()) << "cleared as for a body that is gone";
+  for (const GraveRecord& g : record().graves) EXPECT_EQ(g.deathAge, 0);
+}
+
 TEST_F(Burial, ASelectedCorpseLosesTheSelectionAndAFreedSlotKeepsNothing) {
   const int corpse = Corpse(0);  // a newborn
   village().SelectVillager(corpse);
