@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Clock.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 Game* Game::instance_ = nullptr;
@@ -54,7 +55,7 @@ void Game::SetDefaultSettings() {
   bool fullScreen =
       ReadIniInt("FullScreen", 0, kIniFile) != 0 || ReadIniInt("ForceFullScreen", 0, kIniFile) != 0;
   settings.fullscreen = fullScreen ? 1 : 0;
-  const char* newPlayer = TextManager::Instance()->GetString(kNewPlayerText);
+  const char* newPlayer = TextManager::Instance()->GetString(TextId::NewPlayer);
   for (int i = 0; i < kSaveSlotCount; ++i) {
     CopyText(settings.slotNames[i], newPlayer);
     settings.slotUsed[i] = 0;

@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "game/GameEnums.h"
 #include "game/Records.h"
+#include "game/TextIds.h"
 
 class CollectablesLink;
 class EffectSprites;
@@ -122,8 +123,10 @@ class Game : public App {
   // its "done" messages post the next instruction.
   bool ShowMessage(int32_t textId, Window* parent);
   // The tutorial's instructions that wait for the player to act: the even ids
-  // 390 to 414.
-  static bool IsTutorialStep(int32_t textId) { return textId >= 390 && textId <= 414 && textId % 2 == 0; }
+  // of the tutorial up to its last step.
+  static bool IsTutorialStep(int32_t textId) {
+    return textId >= TextId::FirstTutorial && textId <= TextId::LastTutorialStep && textId % 2 == 0;
+  }
   // The instruction the main screen's replay button shows again, or -1 once the
   // tutorial is over.
   int32_t GetReplayMessageId() const;
@@ -183,7 +186,6 @@ class Game : public App {
   static constexpr int kSecondCopyOffset = 20;       // tribe n's second copy lives in slot n + 20
   static constexpr int64_t kAutosaveInterval = 600;  // wall-clock seconds
   static constexpr const char* kIniFile = "zov.ini";
-  static constexpr int kNewPlayerText = 814;  // "NEW PLAYER", the name of a free slot
 
  private:
   bool LoadSettings(bool quiet);

@@ -2,16 +2,11 @@
 #include "game/Game.h"
 #include "game/IslandLinks.h"
 #include "game/MessagePopup.h"
+#include "game/TextIds.h"
 #include "game/VillageLink.h"
 
 namespace {
 
-constexpr int32_t kFirstTutorialText = 390;
-constexpr int32_t kLastTutorialText = 438;
-constexpr int32_t kFirstDoneMessage = 391;
-constexpr int32_t kLastDoneMessage = 421;
-constexpr int32_t kPlaceShellStep = 412;
-constexpr int32_t kHealingStep = 418;
 constexpr int32_t kHealingPatient = 2;  // the villager the healing step makes ill
 constexpr int32_t kCameraKept = 1 << 30;
 
@@ -27,20 +22,20 @@ struct TutorialStep {
 };
 
 constexpr TutorialStep kSteps[] = {
-    {390, kCameraKept, kCameraKept, false, ArrowDirection::Left, 460, 395, false},  // drag the view
-    {396, -155, 200, true, ArrowDirection::Left, 51, 500, true},                    // fishing
-    {398, 567, 340, true, ArrowDirection::Up, 890, 600, true},                      // research
-    {400, -100, 1200, true, ArrowDirection::Left, 140, 470, false},                 // technology screen
-    {402, -150, 1200, true, ArrowDirection::Left, 260, 1450, true},                 // firewood
-    {404, -100, 50, true, ArrowDirection::Up, 200, 100, true},                      // kindling
-    {406, 300, 630, true, ArrowDirection::Up, 760, 870, true},                      // the fire pit
-    {408, -100, 1200, true, ArrowDirection::Left, 180, 380, false},                 // puzzles screen
-    {412, 200, 200, true, ArrowDirection::Left, 410, 370, true},                    // a child finds the shell
-    {414, -100, 1200, true, ArrowDirection::Left, 140, 525, false},                 // collections screen
-    {416, 110, 466, true, ArrowDirection::Up, 600, 700, true},                      // build the hut
-    {418, 196, 810, false, ArrowDirection::None, 0, 0, false},                      // heal the sick
-    {420, 0, 0, true, ArrowDirection::Down, 740, 510, false},                       // villager detail screen
-    {422, kCameraKept, kCameraKept, false, ArrowDirection::Up, 505, 157, false},    // welcome
+    {TextId::DragViewStep, kCameraKept, kCameraKept, false, ArrowDirection::Left, 460, 395, false},
+    {TextId::FishingStep, -155, 200, true, ArrowDirection::Left, 51, 500, true},
+    {TextId::ResearchStep, 567, 340, true, ArrowDirection::Up, 890, 600, true},
+    {TextId::TechScreenStep, -100, 1200, true, ArrowDirection::Left, 140, 470, false},
+    {TextId::FirewoodStep, -150, 1200, true, ArrowDirection::Left, 260, 1450, true},
+    {TextId::KindlingStep, -100, 50, true, ArrowDirection::Up, 200, 100, true},
+    {TextId::FirePitStep, 300, 630, true, ArrowDirection::Up, 760, 870, true},
+    {TextId::PuzzlesScreenStep, -100, 1200, true, ArrowDirection::Left, 180, 380, false},
+    {TextId::ShellStep, 200, 200, true, ArrowDirection::Left, 410, 370, true},
+    {TextId::CollectionsScreenStep, -100, 1200, true, ArrowDirection::Left, 140, 525, false},
+    {TextId::HutStep, 110, 466, true, ArrowDirection::Up, 600, 700, true},
+    {TextId::HealingStep, 196, 810, false, ArrowDirection::None, 0, 0, false},
+    {TextId::DetailScreenStep, 0, 0, true, ArrowDirection::Down, 740, 510, false},
+    {TextId::Welcome, kCameraKept, kCameraKept, false, ArrowDirection::Up, 505, 157, false},
 };
 
 const TutorialStep* FindStep(int32_t textId) {
@@ -50,7 +45,7 @@ const TutorialStep* FindStep(int32_t textId) {
 }
 
 bool IsDoneMessage(int32_t textId) {
-  return textId >= kFirstDoneMessage && textId <= kLastDoneMessage && textId % 2 == 1;
+  return textId >= TextId::FirstTutorialDone && textId <= TextId::LastTutorialDone && textId % 2 == 1;
 }
 
 }  // namespace
@@ -67,12 +62,12 @@ bool Game::ShowMessage(int32_t textId, Window* parent) {
       record.cameraY = step->cameraY;
     }
     if (step->clearSelection && village) village->ClearSelection();
-    if (textId == kHealingStep) {
+    if (textId == TextId::HealingStep) {
       VillagerFacts patient = village ? village->GetVillagerFacts(kHealingPatient) : VillagerFacts{};
       if (!patient.inUse || patient.health <= 0) {
         // No one to heal: the step and its "done" message are skipped.
-        flags[kHealingStep] = 0;
-        flags[kHealingStep + 1] = 0;
+        flags[TextId::HealingStep] = 0;
+        flags[TextId::HealingDone] = 0;
         messageShowing = 0;
         return false;
       }
@@ -81,19 +76,19 @@ bool Game::ShowMessage(int32_t textId, Window* parent) {
     }
     MessagePopup popup(textId, step->arrow, step->tipX, step->tipY, step->onScenery);
     result = popup.DoModal(parent, true);
-    if (textId == kPlaceShellStep && collectables) collectables->PlaceFixed();
+    if (textId == TextId::ShellStep && collectables) collectables->PlaceFixed();
   } else if (IsDoneMessage(textId)) {
     flags[textId - 1] = 0;
     // The next instruction is the first whose "done" message is still to come.
     // Its flag goes even when the queue is full: a cleared instruction with its
     // "done" message pending is what the replay button offers, so it is never lost.
-    for (int32_t done = kFirstDoneMessage; done <= kLastDoneMessage; done += 2) {
+    for (int32_t done = TextId::FirstTutorialDone; done <= TextId::LastTutorialDone; done += 2) {
       if (flags[done] == 0) continue;
       QueueMessage(done - 1, ScreenState::MainGame);
       flags[done - 1] = 0;
       break;
     }
-    const bool arrow = textId == 393;
+    const bool arrow = textId == TextId::VillagerSelectedDone;
     MessagePopup popup(textId, arrow ? ArrowDirection::Left : ArrowDirection::None, arrow ? 420 : 0,
                        arrow ? 500 : 0, false);
     result = popup.DoModal(parent, true);
@@ -105,8 +100,8 @@ bool Game::ShowMessage(int32_t textId, Window* parent) {
   // The replay button shows the instruction whose "done" message is still to
   // come, as long as the tutorial runs (the last "done" message not yet shown).
   record.replayMessageId = -1;
-  if (flags[kLastDoneMessage] != 0) {
-    for (int32_t n = kFirstTutorialText; n <= kLastTutorialText; ++n) {
+  if (flags[TextId::LastTutorialDone] != 0) {
+    for (int32_t n = TextId::FirstTutorial; n <= TextId::LastTutorial; ++n) {
       if (flags[n] != 0 && !IsTutorialStep(n) && flags[n - 1] == 0) {
         record.replayMessageId = n - 1;
         break;
@@ -118,5 +113,5 @@ bool Game::ShowMessage(int32_t textId, Window* parent) {
 }
 
 int32_t Game::GetReplayMessageId() const {
-  return record.messageFlags[kLastDoneMessage] != 0 ? record.replayMessageId : -1;
+  return record.messageFlags[TextId::LastTutorialDone] != 0 ? record.replayMessageId : -1;
 }

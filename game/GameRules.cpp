@@ -5,15 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "game/VillageLink.h"
 
 namespace {
 
 constexpr int kStewLasts = 900;  // game-clock seconds
 constexpr int kChildAge = 280;   // age units; below it a villager is a child
-constexpr int kNewRecipeMessage = 454;
-constexpr int kBirdsMessage = 457;
-constexpr int kStewPuzzleMessage = 467;
 constexpr int kCollectionSize = 12;
 
 }  // namespace
@@ -71,9 +69,9 @@ bool Game::CheckBirdsEatCrops() {
   bool birds = record.projects[WorkTarget::Dam].done == 1 &&
                record.projects[WorkTarget::Scarecrow].done == 0 && record.birdFreeHarvests <= 0;
   // The one-shot flag stays set while the queue is full, so the news comes later.
-  if (birds && record.messageFlags[kBirdsMessage] != 0 &&
-      QueueMessage(kBirdsMessage, ScreenState::MainGame)) {
-    record.messageFlags[kBirdsMessage] = 0;
+  if (birds && record.messageFlags[TextId::BirdsMessage] != 0 &&
+      QueueMessage(TextId::BirdsMessage, ScreenState::MainGame)) {
+    record.messageFlags[TextId::BirdsMessage] = 0;
   }
   return birds;
 }
@@ -156,11 +154,11 @@ void Game::CookStew() {
     // The first special stew solves the puzzle. With the message queue full
     // nothing is recorded, and the next such stew tries again.
     bool special = stewRecipe != 4 && stewRecipe != 2 && stewRecipe != 18;
-    if (special && record.messageFlags[kStewPuzzleMessage] != 0) {
-      if (QueueMessage(kStewPuzzleMessage, ScreenState::MainGame)) {
+    if (special && record.messageFlags[TextId::StewPuzzleMessage] != 0) {
+      if (QueueMessage(TextId::StewPuzzleMessage, ScreenState::MainGame)) {
         puzzle.done = 1;
         record.solveHours[WorkTarget::StewPuzzle] = std::max(1, GetHoursPlayed());
-        record.messageFlags[kStewPuzzleMessage] = 0;
+        record.messageFlags[TextId::StewPuzzleMessage] = 0;
         found = 1;
         ++record.stats[StatIndex::SpecialStewsFound];
       } else {
@@ -168,7 +166,7 @@ void Game::CookStew() {
       }
     }
   } else if (found == 0) {
-    QueueMessage(kNewRecipeMessage, ScreenState::MainGame);
+    QueueMessage(TextId::NewRecipeMessage, ScreenState::MainGame);
     found = 1;
     ++record.stats[StatIndex::SpecialStewsFound];
   }

@@ -15,6 +15,7 @@
 #include "game/RecordCodec.h"
 #include "game/RecordSanitiser.h"
 #include "game/SoundEmitters.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "game/VillageLink.h"
 
@@ -287,7 +288,7 @@ void Game::ScanSaveSlots() {
     Logger().Printf("Default settings are taken and saved.");
     Save(0);
   }
-  const char* freeName = TextManager::Instance()->GetString(kNewPlayerText);
+  const char* freeName = TextManager::Instance()->GetString(TextId::NewPlayer);
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
     const bool loaded = Load(slot);
     CopyText(settings.slotNames[slot - 1], loaded ? record.tribeName : freeName);

@@ -6,12 +6,10 @@
 #include "engine/Image.h"
 #include "engine/TextField.h"
 #include "game/DialogStyle.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 namespace {
-
-constexpr int kOkText = 815;
-constexpr int kCancelText = 816;
 
 Button* DialogButton(int id, int textId, Window* listener) {
   return NewDialogButton(id, TextManager::Instance()->GetString(textId), listener);
@@ -38,7 +36,7 @@ void MessageDialog::Build(const char* text, int style, bool hasCancel) {
   label->GetRect(labelRect);
   const int lw = labelRect.Width(), lh = labelRect.Height();
 
-  Button* ok = DialogButton(kOkId, kOkText, this);
+  Button* ok = DialogButton(kOkId, TextId::Ok, this);
   const int bw = ok->GetWidth(), bh = ok->GetHeight();
 
   const int rowWidth = hasCancel ? 5 * bw / 2 + 60 : bw + 60;
@@ -52,7 +50,7 @@ void MessageDialog::Build(const char* text, int style, bool hasCancel) {
   AddChild(label);
   AddChild(ok);
   if (hasCancel) {
-    Button* cancel = DialogButton(kCancelId, kCancelText, this);
+    Button* cancel = DialogButton(kCancelId, TextId::Cancel, this);
     cancel->Move(x0 + 3 * bw / 2, y);
     AddChild(cancel);
   }

@@ -10,12 +10,10 @@
 #include "game/DialogStyle.h"
 #include "game/Game.h"
 #include "game/IslandLinks.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 namespace {
-
-constexpr int32_t kFirstTutorialText = 390;
-constexpr int32_t kLastTutorialText = 438;
 
 // The tutorial on the main screen sits over the island view, which spans
 // x 205 to 795; its text is wrapped to 570 pixels starting at x 215.
@@ -43,7 +41,7 @@ Font* TextFont() {
 
 MessagePopup::MessagePopup(int32_t textId, int32_t direction, int x, int y, bool arrowOnScenery)
     : Popup(true),
-      tutorialLayout_(textId >= kFirstTutorialText && textId <= kLastTutorialText),
+      tutorialLayout_(textId >= TextId::FirstTutorial && textId <= TextId::LastTutorial),
       textId_(textId),
       game_(Game::Instance()),
       frame_(std::make_unique<GridImage>(kGreenDialogFrame, kDialogFrameColumns, kDialogFrameRows)),

@@ -15,10 +15,11 @@ enum ArrowDirection : int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 
 using arrow_direction_enum::ArrowDirection;
 
 // How the game shows a message: a green framed box with the text and an OK
-// button, fading in and out. The tutorial's texts (390 to 438) sit at the top
-// edge (over the island view on the main screen) and may point a bouncing,
-// glowing arrow at a place of the island or at a button; the screen below
-// stays live for them. Built, run and destroyed by Game::ShowMessage.
+// button, fading in and out. The tutorial's texts (TextId::FirstTutorial to
+// LastTutorial) sit at the top edge (over the island view on the main screen)
+// and may point a bouncing, glowing arrow at a place of the island or at a
+// button; the screen below stays live for them. Built, run and destroyed by
+// Game::ShowMessage.
 class MessagePopup : public Popup {
  public:
   static constexpr int kOkId = 2;

@@ -8,14 +8,13 @@
 #include "game/EffectSprites.h"
 #include "game/Game.h"
 #include "game/SoundEmitters.h"
+#include "game/TextIds.h"
 #include "game/VillageLink.h"
 
 namespace {
 
 constexpr SoundId kFireCrackle = 26;
 constexpr int32_t kRunningInterest = 38;
-constexpr int kFirstTutorialMessage = 389;
-constexpr int kLastOneShotMessage = 481;
 constexpr const char* kEpitaph = "respected citizen";
 
 // The five young founders, after the two adults; sex 0 is drawn.
@@ -115,7 +114,7 @@ void Game::NewGame() {
     Log::Instance()->Printf("A new tribe is set up without villagers: there is no village yet.");
   }
 
-  for (int id = kFirstTutorialMessage; id <= kLastOneShotMessage; ++id) record.messageFlags[id] = 1;
+  for (int id = TextId::FirstOneShot; id <= TextId::LastOneShot; ++id) record.messageFlags[id] = 1;
   for (GraveRecord& grave : record.graves) CopyText(grave.epitaph, kEpitaph);
 
   if (record.difficulty == Difficulty::Easy) {

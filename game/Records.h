@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/GameEnums.h"
+#include "game/TextIds.h"
 
 // The saved records of the game: a tribe (GameRecord, tribe slots 1 to 5) and the
 // settings (SettingsRecord, slot 0), with the records nested in them. Their byte
@@ -21,8 +22,9 @@
 inline constexpr int kVillagerSlots = 256;
 inline constexpr int kVillagerSaveRecords = kVillagerSlots + 1;  // room for the end marker
 inline constexpr int kInterestSlots = 62;
-inline constexpr int kMessageFlagCount = 482;  // one-shot flags of message ids 0 to 481
-inline constexpr int kCollectableKinds = 48;   // four collections of twelve
+// One one-shot flag per message id up to the last one-shot message.
+inline constexpr int kMessageFlagCount = TextId::LastOneShot + 1;
+inline constexpr int kCollectableKinds = 48;  // four collections of twelve
 inline constexpr int kProjectCount = 99;
 inline constexpr int kSolveHourCount = 56;
 inline constexpr int kNetRankCount = 69;

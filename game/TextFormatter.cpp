@@ -2,18 +2,12 @@
 
 #include <cstring>
 
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 TextFormatter* TextFormatter::instance_ = nullptr;
 
 namespace {
-
-constexpr int kAmountTemplate = 642;
-constexpr int kGain = 645;
-constexpr int kLose = 646;
-constexpr int kFood = 647;
-constexpr int kTechPoints = 648;
-constexpr int kHe = 352, kShe = 353, kHeLower = 354, kSheLower = 355, kHim = 356, kHer = 357;
 
 const char* Text(int id) { return TextManager::Instance()->GetString(id); }
 
@@ -39,10 +33,10 @@ void TextFormatter::Destroy() {
 }
 
 std::string TextFormatter::FormatAmount(int sign, const char* noun, int amount) const {
-  const char* verb = Text(sign >= 1 ? kGain : kLose);
+  const char* verb = Text(sign >= 1 ? TextId::Gain : TextId::Lose);
   std::string number = std::to_string(amount);
   std::string out;
-  for (const char* p = Text(kAmountTemplate); *p != 0; ++p) {
+  for (const char* p = Text(TextId::AmountTemplate); *p != 0; ++p) {
     switch (*p) {
       case '|':
         out += verb;
@@ -75,11 +69,11 @@ bool TextFormatter::Append(char* buffer, size_t capacity, int sign, int amount, 
 }
 
 bool TextFormatter::AppendFoodChange(char* buffer, size_t capacity, int sign, int amount) const {
-  return Append(buffer, capacity, sign, amount, kFood);
+  return Append(buffer, capacity, sign, amount, TextId::FoodNoun);
 }
 
 bool TextFormatter::AppendTechPointChange(char* buffer, size_t capacity, int sign, int amount) const {
-  return Append(buffer, capacity, sign, amount, kTechPoints);
+  return Append(buffer, capacity, sign, amount, TextId::TechPointsNoun);
 }
 
 std::string TextFormatter::ExpandPronouns(const char* text, const char* name, int sex) const {
@@ -92,13 +86,13 @@ std::string TextFormatter::ExpandPronouns(const char* text, const char* name, in
         out += name != nullptr ? name : "";
         break;
       case '^':
-        out += Text(male ? kHeLower : kSheLower);
+        out += Text(male ? TextId::HeLower : TextId::SheLower);
         break;
       case '&':
-        out += Text(male ? kHe : kShe);
+        out += Text(male ? TextId::He : TextId::She);
         break;
       case '+':
-        out += Text(male ? kHim : kHer);
+        out += Text(male ? TextId::Him : TextId::Her);
         break;
       default:
         out += *p;

@@ -5,14 +5,13 @@
 #include "engine/Random.h"
 #include "engine/TextField.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "screens/ProgressMeter.h"
 
 namespace {
 
-constexpr int kLoadingText = 123;
-constexpr int kFirstTip = 741;
-constexpr int kTipCount = 30;
+constexpr int kTipCount = TextId::LastLoadingTip - TextId::FirstTip + 1;
 constexpr Color kLabelColour(34, 34, 34, 255);
 constexpr int kBarKind = 3;
 
@@ -36,8 +35,8 @@ LoadingScreen::LoadingScreen()
       smallLogo_(Picture("small_logo.png")) {
   if (Graphics* g = Graphics::Instance()) SetRect(0, 0, g->GetWidth(), g->GetHeight());
   TextManager* texts = TextManager::Instance();
-  AddChild(Label(this, 400, 550, texts->GetString(kLoadingText), nullptr));
-  AddChild(Label(this, 395, 368, texts->GetString(kFirstTip + Random(kTipCount)), texts->GetFont()));
+  AddChild(Label(this, 400, 550, texts->GetString(TextId::Loading), nullptr));
+  AddChild(Label(this, 395, 368, texts->GetString(TextId::FirstTip + Random(kTipCount)), texts->GetFont()));
 }
 
 LoadingScreen::~LoadingScreen() { DeleteChildren(); }

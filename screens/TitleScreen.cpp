@@ -3,11 +3,11 @@
 #include "engine/Button.h"
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 namespace {
 
-constexpr int kQuitText = 193;
 constexpr Color kLabelColour(255, 255, 255, 255);
 constexpr Color kLabelHoverColour(51, 51, 0, 255);
 
@@ -15,8 +15,8 @@ constexpr Color kLabelHoverColour(51, 51, 0, 255);
 
 TitleScreen::TitleScreen() : picture_(std::make_unique<Image>("kh2_boxshot.jpg")) {
   auto* quit = new Button(kQuitId, "empty1.png", 145, 350, this);
-  quit->SetLabel(TextManager::Instance()->GetString(kQuitText), kLabelColour, kLabelHoverColour, kLabelHoverColour,
-                 nullptr);
+  quit->SetLabel(TextManager::Instance()->GetString(TextId::Quit), kLabelColour, kLabelHoverColour,
+                 kLabelHoverColour, nullptr);
   AddChild(quit);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "game/Game.h"
 #include "game/SoundEmitters.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/WalkGrid.h"
 
@@ -18,8 +19,6 @@ Village* Village::instance_ = nullptr;
 
 namespace {
 
-constexpr int kNothingText = 212;
-constexpr int kTotemMessage = 461;
 constexpr int kMaxTotems = 50;
 constexpr int kMasterSkill = 88;
 constexpr int32_t kNewHealth = 90;
@@ -241,7 +240,7 @@ int Village::CreateVillagerEx(int32_t family, int32_t skill, int32_t skillValue,
     axis = given;
     PushAction(index, ActionType::Pose, 0, 0, 1, PushMode::Append, 0);
     PushAction(index, ActionType::Pose, 0, 0, 4, PushMode::Append, 0);
-    SetStatusText(v, kNothingText);
+    SetStatusText(v, TextId::Nothing);
   };
   place(v.x, x, 78, 265);
   place(v.y, y, 66, 209);
@@ -360,8 +359,9 @@ int Village::MakeElderTotem(int villager) {
     record.solveHours[WorkTarget::ElderTotemPuzzle] = std::max(1, game_->GetHoursPlayed());
   }
   // The one-shot news stays due while the message queue is full.
-  if (record.messageFlags[kTotemMessage] != 0 && game_->QueueMessage(kTotemMessage, ScreenState::MainGame)) {
-    record.messageFlags[kTotemMessage] = 0;
+  if (record.messageFlags[TextId::TotemMessage] != 0 &&
+      game_->QueueMessage(TextId::TotemMessage, ScreenState::MainGame)) {
+    record.messageFlags[TextId::TotemMessage] = 0;
   }
 
   Villager& v = villagers[index];

@@ -7,15 +7,13 @@
 #include "engine/Random.h"
 #include "game/Game.h"
 #include "game/SoundEmitters.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/village/ThinkTimer.h"
 #include "island/village/Village.h"
 
 namespace {
 
-constexpr int kNothingText = 212;
-constexpr int kDecomposingText = 211;
-constexpr int kEsteemedElderText = 495;
 constexpr uint32_t kStartedDeadline = 500;              // seconds above this are a started action's deadline
 constexpr int kLastAppendEntry = kActionQueueSize - 2;  // appending leaves the last entry free
 
@@ -25,10 +23,13 @@ struct EpitaphPair {
   int first, second;
 };
 constexpr EpitaphPair kEpitaphs[] = {
-    {Skill::Farming, 484, 483},  {Skill::Parenting, 488, 487}, {Skill::Healing, 490, 489},
-    {Skill::Research, 486, 485}, {Skill::Building, 492, 491},
+    {Skill::Farming, TextId::NaturesFriend, TextId::ChildOfTheEarth},
+    {Skill::Parenting, TextId::DedicatedToChildren, TextId::ParentTeacherFriend},
+    {Skill::Healing, TextId::DedicatedToOthers, TextId::GuardianOfHealth},
+    {Skill::Research, TextId::InspiredInventor, TextId::DedicatedStudent},
+    {Skill::Building, TextId::StrongArmsBigHeart, TextId::InspiredArchitect},
 };
-constexpr EpitaphPair kYoungEpitaph = {0, 494, 493};
+constexpr EpitaphPair kYoungEpitaph = {0, TextId::LovingAndSpecial, TextId::CuriousAndPlayful};
 
 }  // namespace
 
@@ -175,7 +176,7 @@ void Village::Update() {
       // The dead lie in the burial ground, each in a spot of its own.
       v.x = ((v.firstNameIndex % 8) * 10 + 271) * 3;
       v.y = ((v.familyIndex % 8) * 10 + 201) * 3;
-      SetStatusText(v, kDecomposingText);
+      SetStatusText(v, TextId::Decomposing);
       ClearActions(i);
       continue;
     }
@@ -194,7 +195,7 @@ void Village::Update() {
     const VillagerAction& front = v.actions[0];
     if (front.seconds != 0 && front.seconds < now) {
       PopAction(i);
-      if (v.actions[0].type == ActionType::Idle) SetStatusText(v, kNothingText);
+      if (v.actions[0].type == ActionType::Idle) SetStatusText(v, TextId::Nothing);
       continue;
     }
     RunFrame(i);
@@ -336,7 +337,7 @@ void Village::BuryCorpse(int burier, int corpse) {
     CopyText(grave->name, body->name);
     int epitaph;
     if (body->age >= kParentAge && body->hasTotem != 0) {
-      epitaph = kEsteemedElderText;
+      epitaph = TextId::EsteemedElder;
     } else {
       EpitaphPair pair = kYoungEpitaph;
       if (body->age >= kParentAge) {

@@ -1,11 +1,11 @@
 // The actions that keep a villager in one place: standing idle, poses and
 // waves, crouching, working and hiding.
 #include "engine/Random.h"
+#include "game/TextIds.h"
 #include "island/village/Village.h"
 
 namespace {
 
-constexpr int kNothingText = 212;
 constexpr int kPingPongStep = 14;  // frames per step of the crouch and work cycles
 constexpr int kWaveStep = 7;
 
@@ -15,7 +15,7 @@ void Village::StartIdle(int villager) {
   Villager& v = villagers[villager];
   v.vx = v.vy = 0;
   v.frame = 1;
-  SetStatusText(v, kNothingText);
+  SetStatusText(v, TextId::Nothing);
 }
 
 void Village::StartPose(int villager) {

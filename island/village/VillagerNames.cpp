@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/village/Village.h"
 
@@ -35,9 +36,6 @@ constexpr const char* kMaleNames =
     "Tafu,Tamil,Tappo,Tapu,Tarik,Taro,Tatau,Tatoo,Tepoto,Tin,Tobi,Tocai,Toki,Tomil,Top,Torak,Tutuni,Uan,Uru,"
     "Wabu,"
     "Wan,Weeko,Yap,Yori,Zuri,";
-
-constexpr int kLikesListText = 323;
-constexpr int kDislikesListText = 324;
 
 // Entry `index` (from 0) of a comma list: from after the index-th comma to
 // the next comma or the end. Empty when the list has fewer entries.
@@ -88,11 +86,11 @@ std::string Village::FormatInterests(const int32_t (&ids)[kInterestSlots], const
 
 void Village::FormatLikes(int villager, char* out, size_t capacity) const {
   const Villager* v = Get(villager);
-  CopyOut(v ? FormatInterests(v->likes, text_->GetString(kLikesListText)) : std::string(), out, capacity);
+  CopyOut(v ? FormatInterests(v->likes, text_->GetString(TextId::LikesList)) : std::string(), out, capacity);
 }
 
 void Village::FormatDislikes(int villager, char* out, size_t capacity) const {
   const Villager* v = Get(villager);
-  CopyOut(v ? FormatInterests(v->dislikes, text_->GetString(kDislikesListText)) : std::string(), out,
+  CopyOut(v ? FormatInterests(v->dislikes, text_->GetString(TextId::DislikesList)) : std::string(), out,
           capacity);
 }

@@ -16,12 +16,19 @@
 #include "game/Game.h"
 #include "game/IslandLinks.h"
 #include "game/SoundBank.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "game/VillageLink.h"
 #include "tests/game/FakeVillage.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace testing_support {
+
+// Messages the tests show for their kind: one that is no tutorial text, a
+// second such one, and a tutorial text that no tutorial row lists.
+inline constexpr int32_t kPlainMessage = TextId::NewRecipeMessage;
+inline constexpr int32_t kOtherPlainMessage = TextId::BirdsMessage;
+inline constexpr int32_t kTutorialHint = TextId::LastTutorial;
 
 class FakeVillage : public FakeVillageBase {
  public:

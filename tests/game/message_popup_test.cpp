@@ -9,10 +9,14 @@
 #include "engine/Font.h"
 #include "engine/Image.h"
 #include "game/MessagePopup.h"
+#include "game/TextIds.h"
 #include "tests/game/MessageFixture.h"
 
 namespace {
 
+using testing_support::kOtherPlainMessage;
+using testing_support::kPlainMessage;
+using testing_support::kTutorialHint;
 using testing_support::MessageTest;
 
 // The popup's frame cells and button, as the generated pictures make them.
@@ -53,8 +57,10 @@ TEST_F(MessagePopupTest, PlainMessagesSitMidScreenAndTutorialTextsAtTheTop) {
     int state, textId;
     bool tutorial;
   };
-  for (const Case& c : {Case{ScreenState::Title, 441, false}, Case{ScreenState::Title, 425, true},
-                        Case{ScreenState::MainGame, 441, false}, Case{ScreenState::MainGame, 425, true}}) {
+  for (const Case& c :
+       {Case{ScreenState::Title, kPlainMessage, false}, Case{ScreenState::Title, kTutorialHint, true},
+        Case{ScreenState::MainGame, kPlainMessage, false},
+        Case{ScreenState::MainGame, kTutorialHint, true}}) {
     SCOPED_TRACE(testing::Message() << "state " << c.state << ", text " << c.textId);
     game->SetState(c.state);
     MessagePopup popup(c.textId, ArrowDirection::None, 0, 0, false);
@@ -80,9 +86,9 @@ TEST_F(MessagePopupTest, PlainMessagesSitMidScreenAndTutorialTextsAtTheTop) {
 
 TEST_F(MessagePopupTest, TutorialTextsKeepTheScreenLiveAndEveryOtherMessageStopsIt) {
   game->SetState(ScreenState::Title);
-  for (int textId : {425, 441}) {
+  for (int textId : {kTutorialHint, kPlainMessage}) {
     SCOPED_TRACE(textId);
-    const bool live = textId == 425;
+    const bool live = textId == kTutorialHint;
     screen.updates = 0;
     screen.presses = 0;
     screen.keys.clear();
@@ -109,16 +115,16 @@ TEST_F(MessagePopupTest, AMessageClosesItselfWhenTheScreenChangesUnderIt) {
   screen.onUpdate = [&](int update) {
     if (update == 20) game->SetState(ScreenState::Help);
   };
-  EXPECT_TRUE(game->ShowMessage(425, &screen)) << "closed, not by OK";
+  EXPECT_TRUE(game->ShowMessage(kTutorialHint, &screen)) << "closed, not by OK";
   EXPECT_EQ(screen.updates, 20) << "on the first frame that sees the change";
 }
 
 TEST_F(MessagePopupTest, AWaitingInstructionGivesWayToAMessageForItsScreen) {
   game->SetState(ScreenState::MainGame);
   // Waiting from the start: the step closes once 3 whole seconds have gone by.
-  ASSERT_TRUE(game->QueueMessage(441, ScreenState::MainGame));
+  ASSERT_TRUE(game->QueueMessage(kPlainMessage, ScreenState::MainGame));
   uint64_t start = clock().MonotonicMicros();
-  EXPECT_TRUE(game->ShowMessage(400, &screen));
+  EXPECT_TRUE(game->ShowMessage(TextId::TechScreenStep, &screen));
   EXPECT_GT(SecondsSince(start), 3.0);
   EXPECT_LT(SecondsSince(start), 4.6);
 
@@ -128,26 +134,26 @@ TEST_F(MessagePopupTest, AWaitingInstructionGivesWayToAMessageForItsScreen) {
   int postedAt = 0;
   screen.onUpdate = [&](int update) {
     if (update == 180) {
-      game->QueueMessage(441, ScreenState::MainGame);
+      game->QueueMessage(kPlainMessage, ScreenState::MainGame);
       postedAt = update;
     }
   };
-  EXPECT_TRUE(game->ShowMessage(400, &screen));
+  EXPECT_TRUE(game->ShowMessage(TextId::TechScreenStep, &screen));
   EXPECT_EQ(postedAt, 180);
   EXPECT_LT(screen.updates - postedAt, 2 * 30 + 12) << "within two seconds and the fade-out";
 }
 
 TEST_F(MessagePopupTest, OnlyAnotherKindOfMessageForTheSameScreenEndsAnInstruction) {
   game->SetState(ScreenState::MainGame);
-  ASSERT_TRUE(game->QueueMessage(402, ScreenState::MainGame));  // another instruction
-  ASSERT_TRUE(game->QueueMessage(441, ScreenState::Tech));      // for another screen
+  ASSERT_TRUE(game->QueueMessage(TextId::FirewoodStep, ScreenState::MainGame));  // another instruction
+  ASSERT_TRUE(game->QueueMessage(kPlainMessage, ScreenState::Tech));             // for another screen
   PushCloseCommand(8000);
   uint64_t start = clock().MonotonicMicros();
-  EXPECT_TRUE(game->ShowMessage(400, &screen)) << "ended by the close command";
+  EXPECT_TRUE(game->ShowMessage(TextId::TechScreenStep, &screen)) << "ended by the close command";
   EXPECT_GT(SecondsSince(start), 7.9);
   // A message that is no instruction stays up whatever waits.
-  ASSERT_TRUE(game->QueueMessage(443, ScreenState::MainGame));
-  MessagePopup plain(441, ArrowDirection::None, 0, 0, false);
+  ASSERT_TRUE(game->QueueMessage(kOtherPlainMessage, ScreenState::MainGame));
+  MessagePopup plain(kPlainMessage, ArrowDirection::None, 0, 0, false);
   clock().AdvanceSeconds(10);
   plain.DrawContents();
   EXPECT_FALSE(plain.IsFadingOut());
@@ -161,7 +167,7 @@ TEST_F(MessagePopupTest, TheArrowBouncesAwayFromItsTipOnTheIslandOrOnTheScreen) 
 
   // Fishing: a Left arrow with its tip at world (51, 500), drawn by the scenery.
   PushCloseCommand(1500);
-  game->ShowMessage(396, &screen);
+  game->ShowMessage(TextId::FishingStep, &screen);
   ASSERT_FALSE(scenery.placed.empty());
   for (Point at : scenery.placed) {
     EXPECT_EQ(at.y, 500 - left.GetHeight() / 2);
@@ -176,14 +182,14 @@ TEST_F(MessagePopupTest, TheArrowBouncesAwayFromItsTipOnTheIslandOrOnTheScreen) 
 
   // A screen arrow on the popup's own layer, Up at (505, 157): the welcome.
   Image up("arrowglow.png");
-  MessagePopup welcome(422, ArrowDirection::Up, 505, 157, false);
+  MessagePopup welcome(TextId::Welcome, ArrowDirection::Up, 505, 157, false);
   EXPECT_EQ(welcome.GetArrowX(), 505 - up.GetWidth() / 2);
   EXPECT_EQ(welcome.GetArrowY(), 157);
   EXPECT_EQ(welcome.GetBounce(), up.GetHeight() / 4);
-  MessagePopup down(420, ArrowDirection::Down, 740, 510, false);
+  MessagePopup down(TextId::DetailScreenStep, ArrowDirection::Down, 740, 510, false);
   Image downPicture("arrowglowdown.png");
   EXPECT_EQ(down.GetArrowY(), 510 - downPicture.GetHeight());
-  MessagePopup right(400, ArrowDirection::Right, 140, 470, false);
+  MessagePopup right(TextId::TechScreenStep, ArrowDirection::Right, 140, 470, false);
   Image rightPicture("arrowrightglow.png");
   EXPECT_EQ(right.GetArrowX(), 140 - rightPicture.GetWidth());
   EXPECT_EQ(right.GetBounce(), rightPicture.GetWidth() / 4);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "tests/game/MessageFixture.h"
 
 namespace {
 
+using testing_support::kPlainMessage;
 using testing_support::MessageTest;
 
 class TutorialTest : public MessageTest {
@@ -41,8 +43,9 @@ TEST_F(TutorialTest, ADoneMessagePostsTheFirstInstructionStillToBeDone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (QueuedMessage& m : game->messageQueue) m = QueuedMessage{};
-    SetFlags(389, 438, 0);
-    for (int id = 390; id <= 420; id += 2) game->record.messageFlags[id] = 1;
+    SetFlags(TextId::FirstOneShot, TextId::LastTutorial, 0);
+    for (int id = TextId::FirstTutorial; id < TextId::LastTutorialDone; id += 2)
+      game->record.messageFlags[id] = 1;
     for (int id : c.oddSet) game->record.messageFlags[id] = 1;
 
     EXPECT_TRUE(game->ShowMessage(c.shown, &screen)) << "closed unseen, not by OK";
@@ -54,7 +57,7 @@ TEST_F(TutorialTest, ADoneMessagePostsTheFirstInstructionStillToBeDone) {
     }
     // The instruction below the shown message and the one posted are done
     // with; every other instruction keeps its flag.
-    for (int id = 390; id <= 420; id += 2) {
+    for (int id = TextId::FirstTutorial; id < TextId::LastTutorialDone; id += 2) {
       bool gone = id == c.shown - 1 || std::find(c.posted.begin(), c.posted.end(), id) != c.posted.end();
       EXPECT_EQ(game->record.messageFlags[id], gone ? 0 : 1) << id;
     }
@@ -62,35 +65,35 @@ TEST_F(TutorialTest, ADoneMessagePostsTheFirstInstructionStillToBeDone) {
 }
 
 TEST_F(TutorialTest, AnInstructionAFullQueueDroppedComesBackThroughTheReplayButton) {
-  SetFlags(389, 438, 1);
-  game->record.messageFlags[391] = 0;
+  SetFlags(TextId::FirstOneShot, TextId::LastTutorial, 1);
+  game->record.messageFlags[TextId::FirstTutorialDone] = 0;
   for (int i = 0; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::Tech));
 
-  game->ShowMessage(391, &screen);
+  game->ShowMessage(TextId::FirstTutorialDone, &screen);
   EXPECT_EQ(Queued().size(), static_cast<size_t>(kMessageQueueSize)) << "nothing was overwritten";
   EXPECT_EQ(game->GetReplayMessageId(), 392) << "the dropped instruction, not the welcome";
   for (QueuedMessage& m : game->messageQueue) m = QueuedMessage{};
-  game->ShowMessage(441, &screen);
+  game->ShowMessage(kPlainMessage, &screen);
   EXPECT_EQ(game->GetReplayMessageId(), 392) << "until its own step is done";
 }
 
 TEST_F(TutorialTest, TheReplayIdIsTheInstructionWhoseDoneMessageIsStillToCome) {
   struct Case {
     const char* what;
-    int clearFrom, clearTo;  // flags 389..438 are set except this range
+    int clearFrom, clearTo;  // the tutorial's flags are set except this range
     int replay;
   };
   const Case cases[] = {
-      {"the tutorial is over", 421, 421, -1},
-      {"steps up to 398 done", 390, 398, 398},
+      {"the tutorial is over", TextId::LastTutorialDone, TextId::LastTutorialDone, -1},
+      {"steps up to research done", TextId::FirstTutorial, TextId::ResearchStep, TextId::ResearchStep},
       {"nothing done yet: no instruction was shown", 0, -1, -1},
-      {"the first instruction shown", 390, 390, 390},
+      {"the first instruction shown", TextId::FirstTutorial, TextId::FirstTutorial, TextId::FirstTutorial},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetFlags(389, 438, 1);
+    SetFlags(TextId::FirstOneShot, TextId::LastTutorial, 1);
     if (c.clearFrom <= c.clearTo) SetFlags(c.clearFrom, c.clearTo, 0);
-    game->ShowMessage(441, &screen);
+    game->ShowMessage(kPlainMessage, &screen);
     EXPECT_EQ(game->record.replayMessageId, c.replay);
     EXPECT_EQ(game->GetReplayMessageId(), c.replay);
   }
@@ -103,11 +106,11 @@ TEST_F(TutorialTest, InstructionsMoveTheCameraAndClearTheSelectionFirst) {
     bool clears;
   };
   const Case cases[] = {
-      {390, 11, 22, false},  // the camera stays
-      {396, -155, 200, true},
-      {400, -100, 1200, true},
-      {420, 0, 0, true},
-      {422, 11, 22, false},
+      {TextId::DragViewStep, 11, 22, false},  // the camera stays
+      {TextId::FishingStep, -155, 200, true},
+      {TextId::TechScreenStep, -100, 1200, true},
+      {TextId::DetailScreenStep, 0, 0, true},
+      {TextId::Welcome, 11, 22, false},
       {392, 11, 22, false},  // an instruction without a place: a plain tutorial message
   };
   for (const Case& c : cases) {
@@ -121,28 +124,28 @@ TEST_F(TutorialTest, InstructionsMoveTheCameraAndClearTheSelectionFirst) {
     EXPECT_EQ(village.selectionsCleared, c.clears ? 1 : 0);
   }
   EXPECT_EQ(finds.placed, 0);
-  game->ShowMessage(412, &screen);
+  game->ShowMessage(TextId::ShellStep, &screen);
   EXPECT_EQ(finds.placed, 1) << "the shell lies on the island once the step was shown";
 }
 
 TEST_F(TutorialTest, TheHealingStepMakesVillagerTwoIllOrIsSkippedWithoutHim) {
-  SetFlags(389, 438, 1);
+  SetFlags(TextId::FirstOneShot, TextId::LastTutorial, 1);
   game->record.replayMessageId = 77;
   village.slots[2].inUse = true;
   village.slots[2].health = 0;  // dead
 
-  EXPECT_FALSE(game->ShowMessage(418, &screen));
-  EXPECT_EQ(game->record.messageFlags[418], 0);
-  EXPECT_EQ(game->record.messageFlags[419], 0);
+  EXPECT_FALSE(game->ShowMessage(TextId::HealingStep, &screen));
+  EXPECT_EQ(game->record.messageFlags[TextId::HealingStep], 0);
+  EXPECT_EQ(game->record.messageFlags[TextId::HealingDone], 0);
   EXPECT_EQ(game->record.replayMessageId, 77) << "left as it was";
   EXPECT_EQ(game->record.cameraX, 196) << "the camera has moved all the same";
   EXPECT_TRUE(village.sick.empty());
   EXPECT_FALSE(game->IsMessageShowing());
-  EXPECT_TRUE(game->ShowMessage(441, &screen)) << "the next message shows normally";
+  EXPECT_TRUE(game->ShowMessage(kPlainMessage, &screen)) << "the next message shows normally";
 
-  SetFlags(418, 419, 1);
+  SetFlags(TextId::HealingStep, TextId::HealingDone, 1);
   village.slots[2].health = 40;
-  EXPECT_TRUE(game->ShowMessage(418, &screen));
+  EXPECT_TRUE(game->ShowMessage(TextId::HealingStep, &screen));
   EXPECT_EQ(village.sick, std::vector<int>{2});
   EXPECT_EQ(village.selected, 2);
   EXPECT_EQ(village.selectionsCleared, 0);
@@ -151,14 +154,17 @@ TEST_F(TutorialTest, TheHealingStepMakesVillagerTwoIllOrIsSkippedWithoutHim) {
 TEST_F(TutorialTest, NothingShowsWhileAnotherMessageIsUp) {
   game->messageShowing = 1;
   game->record.cameraX = 5;
-  EXPECT_FALSE(game->ShowMessage(396, &screen));
+  EXPECT_FALSE(game->ShowMessage(TextId::FishingStep, &screen));
   EXPECT_EQ(game->record.cameraX, 5);
   EXPECT_EQ(game->messageShowing, 1);
 }
 
 TEST_F(TutorialTest, OnlyTheInstructionsThatWaitForThePlayerAreSteps) {
-  for (int id : {390, 400, 414}) EXPECT_TRUE(Game::IsTutorialStep(id)) << id;
-  for (int id : {389, 391, 416, 422, 441}) EXPECT_FALSE(Game::IsTutorialStep(id)) << id;
+  for (int id : {TextId::FirstTutorial, TextId::TechScreenStep, TextId::LastTutorialStep})
+    EXPECT_TRUE(Game::IsTutorialStep(id)) << id;
+  for (int id :
+       {TextId::FirstOneShot, TextId::FirstTutorialDone, TextId::HutStep, TextId::Welcome, kPlainMessage})
+    EXPECT_FALSE(Game::IsTutorialStep(id)) << id;
 }
 
 }  // namespace

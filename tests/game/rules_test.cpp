@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/TextIds.h"
 #include "game/VillageLink.h"
 #include "tests/game/FakeVillage.h"
 #include "tests/support/HeadlessTest.h"
@@ -151,15 +152,15 @@ TEST_F(GameRules, CookingSetsTheStewAndEmptiesThePot) {
 
 // One tribe cooking its way through the stews, step by step.
 TEST_F(GameRules, StewDiscoverySequence) {
-  game->record.messageFlags[467] = 1;
+  game->record.messageFlags[TextId::StewPuzzleMessage] = 1;
   game->record.gameStartTime = static_cast<int32_t>(App::ElapsedSeconds());
   struct Step {
     std::array<int32_t, 3> pot;
     int32_t recipe;
     bool solved;    // the stew puzzle after this stew
     int specials;   // special stews found so far
-    int queued467;  // messages in the queue so far
-    int queued454;
+    int queuedPuzzle;  // messages in the queue so far
+    int queuedRecipe;
     bool found;  // the recipe is marked found
   } steps[] = {
       {{H49, H50, H52}, 4, false, 0, 0, 0, false},  // 4, 2 and 18 never solve it...
@@ -175,16 +176,16 @@ TEST_F(GameRules, StewDiscoverySequence) {
     EXPECT_EQ(game->stewRecipe, s.recipe);
     EXPECT_EQ(game->record.projects[WorkTarget::StewPuzzle].done, s.solved ? 1 : 0);
     EXPECT_EQ(game->record.stats[StatIndex::SpecialStewsFound], s.specials);
-    EXPECT_EQ(Queued(467), s.queued467);
-    EXPECT_EQ(Queued(454), s.queued454);
+    EXPECT_EQ(Queued(TextId::StewPuzzleMessage), s.queuedPuzzle);
+    EXPECT_EQ(Queued(TextId::NewRecipeMessage), s.queuedRecipe);
     EXPECT_EQ(game->record.recipesFound[s.recipe], s.found ? 1 : 0);
   }
-  EXPECT_EQ(game->record.messageFlags[467], 0);
+  EXPECT_EQ(game->record.messageFlags[TextId::StewPuzzleMessage], 0);
   EXPECT_EQ(game->record.solveHours[WorkTarget::StewPuzzle], 1) << "at least one hour";
 }
 
 TEST_F(GameRules, TheStewPuzzleRecordsTheHoursPlayed) {
-  game->record.messageFlags[467] = 1;
+  game->record.messageFlags[TextId::StewPuzzleMessage] = 1;
   game->record.gameStartTime = static_cast<int32_t>(App::ElapsedSeconds());
   clock().AdvanceSeconds(5 * 3600 + 59);
   Cook({H53, H53, H53});
@@ -192,7 +193,7 @@ TEST_F(GameRules, TheStewPuzzleRecordsTheHoursPlayed) {
 }
 
 TEST_F(GameRules, WithoutItsMessageTheStewPuzzleStaysOpen) {
-  game->record.messageFlags[467] = 0;  // already shown: stews no longer solve it
+  game->record.messageFlags[TextId::StewPuzzleMessage] = 0;  // already shown: stews no longer solve it
   Cook({H48, H48, H48});
   EXPECT_EQ(game->record.projects[WorkTarget::StewPuzzle].done, 0);
   EXPECT_EQ(game->record.recipesFound[11], 0);
@@ -200,18 +201,18 @@ TEST_F(GameRules, WithoutItsMessageTheStewPuzzleStaysOpen) {
 }
 
 TEST_F(GameRules, AFullQueueDefersTheStewPuzzleToTheNextStew) {
-  game->record.messageFlags[467] = 1;
+  game->record.messageFlags[TextId::StewPuzzleMessage] = 1;
   for (int i = 0; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::MainGame));
   Cook({H48, H48, H48});
   EXPECT_EQ(game->record.projects[WorkTarget::StewPuzzle].done, 0)
       << "nothing recorded while the news is lost";
-  EXPECT_EQ(game->record.messageFlags[467], 1);
+  EXPECT_EQ(game->record.messageFlags[TextId::StewPuzzleMessage], 1);
   EXPECT_EQ(game->record.stats[StatIndex::SpecialStewsFound], 0);
 
   game->messageQueue[3] = {};
   Cook({H48, H48, H48});
   EXPECT_EQ(game->record.projects[WorkTarget::StewPuzzle].done, 1);
-  EXPECT_EQ(game->messageQueue[3].textId, 467);
+  EXPECT_EQ(game->messageQueue[3].textId, TextId::StewPuzzleMessage);
   EXPECT_EQ(game->record.stats[StatIndex::SpecialStewsFound], 1);
 }
 
@@ -297,13 +298,13 @@ TEST_F(GameRules, TechRequirements) {
 
 TEST_F(GameRules, BirdsComeOnceTheDamWatersAnUnguardedField) {
   GameRecord& r = game->record;
-  r.messageFlags[457] = 1;
+  r.messageFlags[TextId::BirdsMessage] = 1;
   r.projects[WorkTarget::Dam].done = 1;
   r.birdFreeHarvests = 0;
   EXPECT_TRUE(game->CheckBirdsEatCrops());
   EXPECT_TRUE(game->CheckBirdsEatCrops());
-  EXPECT_EQ(Queued(457), 1) << "the warning comes once";
-  EXPECT_EQ(r.messageFlags[457], 0);
+  EXPECT_EQ(Queued(TextId::BirdsMessage), 1) << "the warning comes once";
+  EXPECT_EQ(r.messageFlags[TextId::BirdsMessage], 0);
 
   r.birdFreeHarvests = 1;
   EXPECT_FALSE(game->CheckBirdsEatCrops());
@@ -317,15 +318,15 @@ TEST_F(GameRules, BirdsComeOnceTheDamWatersAnUnguardedField) {
 
 TEST_F(GameRules, TheBirdsWarningWaitsForRoomInTheQueue) {
   GameRecord& r = game->record;
-  r.messageFlags[457] = 1;
+  r.messageFlags[TextId::BirdsMessage] = 1;
   r.projects[WorkTarget::Dam].done = 1;
   for (int i = 0; i < kMessageQueueSize; ++i) game->QueueMessage(1, ScreenState::MainGame);
   EXPECT_TRUE(game->CheckBirdsEatCrops());
-  EXPECT_EQ(r.messageFlags[457], 1) << "kept for later";
+  EXPECT_EQ(r.messageFlags[TextId::BirdsMessage], 1) << "kept for later";
   game->messageQueue[0] = {};
   EXPECT_TRUE(game->CheckBirdsEatCrops());
-  EXPECT_EQ(game->messageQueue[0].textId, 457);
-  EXPECT_EQ(r.messageFlags[457], 0);
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::BirdsMessage);
+  EXPECT_EQ(r.messageFlags[TextId::BirdsMessage], 0);
 }
 
 TEST_F(GameRules, StocksGravesCollectionsAndPuzzles) {

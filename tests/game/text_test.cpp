@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/TextFormatter.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 namespace {
@@ -35,11 +36,11 @@ TEST(TextLookup, TheFirstRowOfAnIdWins) {
 
 TEST(TextFormatterTest, TheAmountTemplate) {
   const TextFormatter* f = TextFormatter::Instance();
-  EXPECT_EQ(f->FormatAmount(1, Get(647), 25), "Your villagers gain 25 food.");
-  EXPECT_EQ(f->FormatAmount(7, Get(648), 40), "Your villagers gain 40 tech points.");
-  EXPECT_EQ(f->FormatAmount(0, Get(647), 25), "Your villagers lose 25 food.");
-  EXPECT_EQ(f->FormatAmount(-1, Get(647), 25), "Your villagers lose 25 food.");
-  EXPECT_EQ(f->FormatAmount(-1, Get(647), -3), "Your villagers lose -3 food.")
+  EXPECT_EQ(f->FormatAmount(1, Get(TextId::FoodNoun), 25), "Your villagers gain 25 food.");
+  EXPECT_EQ(f->FormatAmount(7, Get(TextId::TechPointsNoun), 40), "Your villagers gain 40 tech points.");
+  EXPECT_EQ(f->FormatAmount(0, Get(TextId::FoodNoun), 25), "Your villagers lose 25 food.");
+  EXPECT_EQ(f->FormatAmount(-1, Get(TextId::FoodNoun), 25), "Your villagers lose 25 food.");
+  EXPECT_EQ(f->FormatAmount(-1, Get(TextId::FoodNoun), -3), "Your villagers lose -3 food.")
       << "the amount is printed as given";
   EXPECT_EQ(f->FormatAmount(1, "%s%n 100%", 5), "Your villagers gain 5 %s%n 100%")
       << "a noun is never a format";

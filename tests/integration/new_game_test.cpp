@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "game/TextIds.h"
 #include "tests/integration/SaveSlotsFixture.h"
 #include "tests/island/support/ScriptedRandom.h"
 
@@ -81,7 +82,8 @@ TEST_F(NewGame, SevenFoundersAndAFreshIslandWhateverTheDraws) {
       EXPECT_EQ(r.projects[t].progress, t == WorkTarget::Hut1 ? 205 : 0) << t;
     }
     for (const TechLevelEntry& tech : r.techLevels) EXPECT_EQ(tech.level, 1);
-    for (int id = 0; id < kMessageFlagCount; ++id) EXPECT_EQ(r.messageFlags[id], id >= 389 ? 1 : 0) << id;
+    for (int id = 0; id < kMessageFlagCount; ++id)
+      EXPECT_EQ(r.messageFlags[id], id >= TextId::FirstOneShot ? 1 : 0) << id;
     for (const GraveRecord& g : r.graves) {
       EXPECT_EQ(g.deathAge, 0);
       EXPECT_STREQ(g.name, "");
@@ -113,7 +115,7 @@ TEST_F(NewGame, NothingOfTheTribeBeforeRemainsButTheOptions) {
   r.gameSpeed = GameSpeed::Slow;
   r.musicVolume = 0.25f;
   r.songEnabled[2] = 0;
-  r.replayMessageId = 400;
+  r.replayMessageId = TextId::TechScreenStep;
   r.lastLifeTick = 1234;
   game().kindlingPlaced = game().firewoodPlaced = 1;
   game().stewRecipe = 5;
@@ -147,7 +149,7 @@ TEST_F(NewGame, NothingOfTheTribeBeforeRemainsButTheOptions) {
   EXPECT_EQ(r.gameSpeed, GameSpeed::Slow);
   EXPECT_EQ(r.musicVolume, 0.25f);
   EXPECT_EQ(r.songEnabled[2], 0);
-  EXPECT_EQ(r.replayMessageId, 400);
+  EXPECT_EQ(r.replayMessageId, TextId::TechScreenStep);
   EXPECT_EQ(r.lastLifeTick, 1234);
   EXPECT_STREQ(r.makerLabel, "ZOV Games");
   EXPECT_EQ(r.makerLabelLength, 9);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Clock.h"
+#include "game/TextIds.h"
 #include "tests/integration/SaveSlotsFixture.h"
 
 namespace save_testing {
@@ -159,7 +160,7 @@ TEST_F(SaveSlots, ALoadRestartsHalfDoneWorkAndTheTransientStateOfTheTribeBefore)
   game().outfitRequestVillager = 4;
   game().stewEffectVillager = 2;
   ASSERT_TRUE(game().QueueMessage(458, ScreenState::MainGame));
-  game().statusMessages[0] = 212;
+  game().statusMessages[0] = TextId::Nothing;
   village().SelectVillager(3);
   game().previousVillager = 1;
 

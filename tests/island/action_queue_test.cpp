@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/SoundEmitters.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/village/ThinkTimer.h"
 #include "tests/island/support/IslandTest.h"
@@ -44,7 +45,8 @@ TEST_F(ActionQueue, ATimedActionEndsOnTheFirstUpdatePastItsDeadline) {
   AdvanceGameClock(1);
   Frame();
   EXPECT_EQ(Front().type, ActionType::Idle);
-  EXPECT_STREQ(villager(v).statusText, Text(212)) << "an emptied queue says Nothing in the same update";
+  EXPECT_STREQ(villager(v).statusText, Text(TextId::Nothing))
+      << "an emptied queue says Nothing in the same update";
 }
 
 TEST_F(ActionQueue, EachQueuedStepRunsItsFullDuration) {
@@ -262,7 +264,7 @@ TEST_F(ActionQueue, TotemsAndCorpsesAreKeptStill) {
   Frame();
   EXPECT_EQ(villager(corpse).x, (5 * 10 + 271) * 3) << "the dead lie in the burial ground";
   EXPECT_EQ(villager(corpse).y, (2 * 10 + 201) * 3);
-  EXPECT_STREQ(villager(corpse).statusText, Text(211));
+  EXPECT_STREQ(villager(corpse).statusText, Text(TextId::Decomposing));
   EXPECT_TRUE(Queue(corpse).empty());
   EXPECT_STREQ(villager(totem).statusText, " ");
   EXPECT_TRUE(Queue(totem).empty());

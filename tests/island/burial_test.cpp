@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "tests/island/support/IslandTest.h"
 #include "tests/island/support/ScriptedRandom.h"
@@ -49,7 +50,9 @@ TEST_F(Burial, TheBodyGoesIntoTheFirstFreeGrave) {
   EXPECT_STREQ(g.name, "Kiki");
   EXPECT_EQ(g.bestSkill, Skill::Farming);
   EXPECT_EQ(g.bestSkillValue, 70);
-  EXPECT_TRUE(std::string(g.epitaph) == Text(484) || std::string(g.epitaph) == Text(483)) << g.epitaph;
+  EXPECT_TRUE(std::string(g.epitaph) == Text(TextId::NaturesFriend) ||
+              std::string(g.epitaph) == Text(TextId::ChildOfTheEarth))
+      << g.epitaph;
   EXPECT_EQ(villager(burier).actions[0].seconds, 1u) << "the burial ends on the next update";
   EXPECT_NE(LogText().find(std::string(villager(burier).name) +
                            " is attempting to bury Kiki. Corpse exists is 1, "
@@ -68,21 +71,22 @@ TEST_F(Burial, EpitaphsFollowTheBestSkillAndAge) {
     int draw;  // Random(100)
     int text;
   } cases[] = {
-      {500, &Villager::farming, false, 50, 484},
-      {500, &Villager::farming, false, 49, 483},
-      {500, &Villager::parenting, false, 99, 488},
-      {500, &Villager::parenting, false, 0, 487},
-      {500, &Villager::healing, false, 50, 490},
-      {500, &Villager::healing, false, 10, 489},
-      {500, &Villager::research, false, 70, 486},
-      {500, &Villager::research, false, 30, 485},
-      {500, &Villager::building, false, 50, 492},
-      {500, &Villager::building, false, 49, 491},
-      {359, &Villager::building, false, 50, 494},
-      {359, &Villager::building, false, 49, 493},
-      {360, nullptr, false, 50, 488},            // no skill at all counts as parenting
-      {360, &Villager::healing, true, -1, 495},  // an elder with a totem
-      {300, &Villager::healing, true, 60, 494},  // a totem alone does not make a young one an elder
+      {500, &Villager::farming, false, 50, TextId::NaturesFriend},
+      {500, &Villager::farming, false, 49, TextId::ChildOfTheEarth},
+      {500, &Villager::parenting, false, 99, TextId::DedicatedToChildren},
+      {500, &Villager::parenting, false, 0, TextId::ParentTeacherFriend},
+      {500, &Villager::healing, false, 50, TextId::DedicatedToOthers},
+      {500, &Villager::healing, false, 10, TextId::GuardianOfHealth},
+      {500, &Villager::research, false, 70, TextId::InspiredInventor},
+      {500, &Villager::research, false, 30, TextId::DedicatedStudent},
+      {500, &Villager::building, false, 50, TextId::StrongArmsBigHeart},
+      {500, &Villager::building, false, 49, TextId::InspiredArchitect},
+      {359, &Villager::building, false, 50, TextId::LovingAndSpecial},
+      {359, &Villager::building, false, 49, TextId::CuriousAndPlayful},
+      {360, nullptr, false, 50, TextId::DedicatedToChildren},      // no skill at all counts as parenting
+      {360, &Villager::healing, true, -1, TextId::EsteemedElder},  // an elder with a totem
+      {300, &Villager::healing, true, 60,
+       TextId::LovingAndSpecial},  // a totem alone does not make a young one an elder
   };
   for (const Case& c : cases) {
     const int corpse = Corpse(c.age);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "tests/island/support/IslandTest.h"
 #include "tests/island/support/ScriptedRandom.h"
@@ -105,7 +106,7 @@ TEST_F(Creation, AVillagerPlacedOnPurposeStandsBeforeItIsIdle) {
   EXPECT_EQ(n.sex, 2);
   EXPECT_EQ(n.age, 9);
   EXPECT_STREQ(n.name, "Zola");
-  EXPECT_STREQ(n.statusText, Text(212));
+  EXPECT_STREQ(n.statusText, Text(TextId::Nothing));
   EXPECT_EQ(Queue(v), (std::vector<Step>{{ActionType::Pose, 0, 0, 1, 0},
                                          {ActionType::Pose, 0, 0, 4, 0},
                                          {ActionType::Pose, 0, 0, 1, 0},
@@ -317,8 +318,8 @@ TEST_F(Creation, AnElderTotemHonoursAMasterOnce) {
 
   EXPECT_EQ(record().projects[WorkTarget::ElderTotemPuzzle].done, 1);
   EXPECT_EQ(record().solveHours[WorkTarget::ElderTotemPuzzle], 2);
-  EXPECT_EQ(record().messageFlags[461], 0);
-  EXPECT_EQ(game().messageQueue[0].textId, 461);
+  EXPECT_EQ(record().messageFlags[TextId::TotemMessage], 0);
+  EXPECT_EQ(game().messageQueue[0].textId, TextId::TotemMessage);
   EXPECT_EQ(game().messageQueue[0].screenState, ScreenState::MainGame);
 
   // Never a second one, and the news comes once.
@@ -464,7 +465,8 @@ TEST_F(Creation, NameAndInterestTextsAreCutToTheirRoom) {
   EXPECT_STREQ(likes, "");
   villager(v).likes[0] = 0;
   village().FormatLikes(v, likes, sizeof likes);
-  EXPECT_EQ(std::string(likes), Village::FormatInterests(villager(v).likes, Text(323)).substr(0, 63));
+  EXPECT_EQ(std::string(likes),
+            Village::FormatInterests(villager(v).likes, Text(TextId::LikesList)).substr(0, 63));
 }
 
 }  // namespace

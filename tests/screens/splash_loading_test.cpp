@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Sound.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "screens/LoadingScreen.h"
 #include "screens/ProgressMeter.h"
@@ -162,8 +163,8 @@ TEST_F(LoadingTest, ItDrawsThePictureUnderAWhiteVeilThenTheBarTheLogosAndATip) {
   std::vector<std::string> texts;
   for (const DrawCall& c : recorder.calls)
     if (c.kind == DrawCall::Text) texts.push_back(c.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{TextManager::Instance()->GetString(746),
-                                             TextManager::Instance()->GetString(123)}));
+  EXPECT_EQ(texts, (std::vector<std::string>{TextManager::Instance()->GetString(TextId::FirstTip + 5),
+                                             TextManager::Instance()->GetString(TextId::Loading)}));
 }
 
 TEST_F(LoadingTest, TheBarLaysOneTilePerTwoAndAHalfPercentOrFillsUnderItsFrame) {

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+
+// The ids of the texts the code looks up, posts or tests, each named once.
+// Message ids are text ids, and the record's one-shot flags are indexed by them.
+// An id the code starts to use gets its constant here, in its group.
+namespace TextId {
+
+// Screen labels.
+inline constexpr int32_t Loading = 123;  // "Loading..."
+inline constexpr int32_t Quit = 193;
+
+// Villager status texts.
+inline constexpr int32_t Decomposing = 211;
+inline constexpr int32_t Nothing = 212;
+
+// The likes and dislikes, one comma list each: entry n is Interest n.
+inline constexpr int32_t LikesList = 323;
+inline constexpr int32_t DislikesList = 324;
+
+// Pronouns put into story texts.
+inline constexpr int32_t He = 352;
+inline constexpr int32_t She = 353;
+inline constexpr int32_t HeLower = 354;
+inline constexpr int32_t SheLower = 355;
+inline constexpr int32_t Him = 356;
+inline constexpr int32_t Her = 357;
+
+// One-shot messages: a new game sets the flags of these ids (389 has no text).
+inline constexpr int32_t FirstOneShot = 389;
+inline constexpr int32_t LastOneShot = 481;
+
+// The tutorial's texts: even ids up to 420 are instructions, each followed by
+// its "done" message; then the welcome, retries and hints.
+inline constexpr int32_t FirstTutorial = 390;
+inline constexpr int32_t LastTutorial = 438;
+inline constexpr int32_t FirstTutorialDone = 391;
+inline constexpr int32_t LastTutorialDone = 421;
+inline constexpr int32_t LastTutorialStep = 414;  // the instructions that wait for the player end here
+
+// The tutorial's instructions that move the camera or point an arrow.
+inline constexpr int32_t DragViewStep = 390;
+inline constexpr int32_t VillagerSelectedDone = 393;
+inline constexpr int32_t FishingStep = 396;
+inline constexpr int32_t ResearchStep = 398;
+inline constexpr int32_t TechScreenStep = 400;
+inline constexpr int32_t FirewoodStep = 402;
+inline constexpr int32_t KindlingStep = 404;
+inline constexpr int32_t FirePitStep = 406;
+inline constexpr int32_t PuzzlesScreenStep = 408;
+inline constexpr int32_t ShellStep = 412;
+inline constexpr int32_t CollectionsScreenStep = 414;
+inline constexpr int32_t HutStep = 416;
+inline constexpr int32_t HealingStep = 418;
+inline constexpr int32_t HealingDone = 419;
+inline constexpr int32_t DetailScreenStep = 420;
+inline constexpr int32_t Welcome = 422;
+
+// Milestone messages.
+inline constexpr int32_t NewRecipeMessage = 454;
+inline constexpr int32_t BirdsMessage = 457;
+inline constexpr int32_t TotemMessage = 461;
+inline constexpr int32_t StewPuzzleMessage = 467;
+
+// Epitaphs: two for each best skill, two for the young, one for an elder with a totem.
+inline constexpr int32_t ChildOfTheEarth = 483;
+inline constexpr int32_t NaturesFriend = 484;
+inline constexpr int32_t DedicatedStudent = 485;
+inline constexpr int32_t InspiredInventor = 486;
+inline constexpr int32_t ParentTeacherFriend = 487;
+inline constexpr int32_t DedicatedToChildren = 488;
+inline constexpr int32_t GuardianOfHealth = 489;
+inline constexpr int32_t DedicatedToOthers = 490;
+inline constexpr int32_t InspiredArchitect = 491;
+inline constexpr int32_t StrongArmsBigHeart = 492;
+inline constexpr int32_t CuriousAndPlayful = 493;
+inline constexpr int32_t LovingAndSpecial = 494;
+inline constexpr int32_t EsteemedElder = 495;
+
+// The amount template "Your villagers | @ ~" and its words.
+inline constexpr int32_t AmountTemplate = 642;
+inline constexpr int32_t Gain = 645;
+inline constexpr int32_t Lose = 646;
+inline constexpr int32_t FoodNoun = 647;
+inline constexpr int32_t TechPointsNoun = 648;
+
+// Tips, one line each; the loading screen shows one of the first thirty.
+inline constexpr int32_t FirstTip = 741;
+inline constexpr int32_t LastLoadingTip = 770;
+inline constexpr int32_t LastTip = 790;
+
+// Slot names and buttons.
+inline constexpr int32_t NewPlayer = 814;  // the name of a free slot
+inline constexpr int32_t Ok = 815;
+inline constexpr int32_t Cancel = 816;
+
+}  // namespace TextId
