@@ -1,5 +1,7 @@
 #include "app/GameShell.h"
 
+#include <algorithm>
+
 #include "engine/App.h"
 #include "engine/Graphics.h"
 #include "engine/InputDispatcher.h"
@@ -23,21 +25,11 @@
 #include "island/SceneryLayer.h"
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
-#include "play/MainScreen.h"
-#include "screens/CollectionsScreen.h"
-#include "screens/GameWonScreen.h"
-#include "screens/HelpScreen.h"
 #include "screens/IntroScreens.h"
 #include "screens/LoadingScreen.h"
 #include "screens/NoticeBanner.h"
-#include "screens/OverviewScreen.h"
 #include "screens/ProgressMeter.h"
-#include "screens/PuzzleScreen.h"
-#include "screens/SplashScreen.h"
 #include "screens/StatusMeters.h"
-#include "screens/TechScreen.h"
-#include "screens/TitleScreen.h"
-#include "screens/VillagerDetailScreen.h"
 
 namespace {
 
@@ -49,56 +41,35 @@ void ReportMissingImages() {
   platform::FileSystem& files = *platform::Get().files;
   const std::string folder = App::ProgramFolder();
   if (!files.IsFolder(folder + "images") && !files.IsFolder(folder + "../images"))
-    Log::Instance()->Printf("No images folder beside the program (%simages): the game runs without its pictures.",
-                            folder.c_str());
+    Log::Instance()->Printf(
+        "No images folder beside the program (%simages): the game runs without its pictures.",
+        folder.c_str());
 }
 
 }  // namespace
 
-GameShell::GameShell() = default;
+GameShell::GameShell() : screens_(Screens().size()) {}
 
 GameShell::~GameShell() = default;
 
-bool GameShell::HasScreen(int state) {
-  switch (state) {
-    case ScreenState::MainGame:
-    case ScreenState::Title:
-    case ScreenState::Splash:
-    case ScreenState::Overview:
-    case ScreenState::Tech:
-    case ScreenState::VillagerDetail:
-    case ScreenState::Puzzles:
-    case ScreenState::Collections:
-    case ScreenState::GameWon:
-    case ScreenState::Intro1:
-    case ScreenState::Intro2:
-    case ScreenState::Intro3:
-    case ScreenState::Loading:
-    case ScreenState::Help:
-      return true;
-    default:
-      return false;
-  }
+const GameShell::Screen* GameShell::RowOf(int state) {
+  for (const Screen& row : Screens())
+    if (row.state == state) return &row;
+  return nullptr;
+}
+
+std::unique_ptr<Window>& GameShell::Slot(const Screen& row) {
+  return screens_[static_cast<size_t>(&row - Screens().data())];
 }
 
 Window* GameShell::ScreenOf(int state) const {
-  switch (state) {
-    case ScreenState::MainGame: return mainScreen_.get();
-    case ScreenState::Title: return titleScreen_.get();
-    case ScreenState::Splash: return splashScreen_.get();
-    case ScreenState::Overview: return overviewScreen_.get();
-    case ScreenState::Tech: return techScreen_.get();
-    case ScreenState::VillagerDetail: return villagerDetailScreen_.get();
-    case ScreenState::Puzzles: return puzzleScreen_.get();
-    case ScreenState::Collections: return collectionsScreen_.get();
-    case ScreenState::GameWon: return gameWonScreen_.get();
-    case ScreenState::Intro1: return introScreen1_.get();
-    case ScreenState::Intro2: return introScreen2_.get();
-    case ScreenState::Intro3: return introScreen3_.get();
-    case ScreenState::Loading: return loadingScreen_.get();
-    case ScreenState::Help: return helpScreen_.get();
-    default: return nullptr;
-  }
+  const Screen* row = RowOf(state);
+  return row ? screens_[static_cast<size_t>(row - Screens().data())].get() : nullptr;
+}
+
+void GameShell::MakeScreens(Made made, int when) {
+  for (const Screen& row : Screens())
+    if (row.made == made && row.when == when) Slot(row) = row.make();
 }
 
 bool GameShell::Init() {
@@ -106,7 +77,6 @@ bool GameShell::Init() {
   graphics_ = Graphics::Instance();
   TextManager::Instance()->CreateFont();
   ReportMissingImages();
-  gameWonScreen_.reset();
   if (graphics_) {
     if (game_->settings.fullscreen != 0 && graphics_->IsWindowed())
       graphics_->SetFullScreen();
@@ -115,8 +85,7 @@ bool GameShell::Init() {
   }
   defaultFont_ = std::make_unique<BurweedFont>();
   if (graphics_) graphics_->SetDefaultFont(defaultFont_.get());
-  splashScreen_ = std::make_unique<SplashScreen>();
-  loadingScreen_ = std::make_unique<LoadingScreen>();
+  MakeScreens(Made::AtInit, 0);
   InputDispatcher::Instance()->Register(this, EventMaskNotify, false);
   return true;
 }
@@ -130,22 +99,18 @@ bool GameShell::OnNotify(NotifyCode code, int parameter) {
   return false;
 }
 
-void GameShell::DropGameWonScreen() {
-  if (gameWonScreen_ && game_->screenState != ScreenState::GameWon) gameWonScreen_.reset();
+void GameShell::DropLeftScreens() {
+  for (const Screen& row : Screens())
+    if (row.droppedOnLeaving && game_->screenState != row.state) Slot(row).reset();
 }
 
 void GameShell::Update() {
-  DropGameWonScreen();
+  DropLeftScreens();
   const int state = game_->screenState;
-  if (HasScreen(state)) {
-    Window* screen = ScreenOf(state);
-    const bool madeOnEntry = state == ScreenState::GameWon || state == ScreenState::Intro1;
-    if (screen ? !screen->IsActive() : madeOnEntry) {
-      Activate(state, true);
-      screen = ScreenOf(state);
-    }
-    if (screen) {
-      if (state == ScreenState::Loading) RunLoadingStage();
+  if (const Screen* row = RowOf(state)) {
+    ActivateIfNeeded(state, true);
+    if (Window* screen = Slot(*row).get()) {
+      if (row->eachUpdate) (this->*row->eachUpdate)();
       screen->Update();
     }
   }
@@ -153,63 +118,35 @@ void GameShell::Update() {
 }
 
 void GameShell::Draw() {
-  DropGameWonScreen();
+  DropLeftScreens();
   const int state = game_->screenState;
-  if (!HasScreen(state)) return;
+  if (!RowOf(state)) return;
   // A screen's own update may have handed over during this frame: the new
   // state's screen is activated before its first draw.
-  Window* screen = ScreenOf(state);
-  const bool madeOnEntry = state == ScreenState::GameWon || state == ScreenState::Intro1;
-  if (screen ? !screen->IsActive() : madeOnEntry) {
-    Activate(state, false);
-    screen = ScreenOf(state);
-  }
-  if (screen) screen->Draw();
+  ActivateIfNeeded(state, false);
+  if (Window* screen = ScreenOf(state)) screen->Draw();
 }
 
-void GameShell::Activate(int state, bool fromUpdate) {
-  switch (state) {
-    case ScreenState::MainGame:
-      SetUpBirds();
-      mainScreen_->SetActive(true);
-      loadingScreen_.reset();
-      if (introScreen2_) {
-        introScreen1_.reset();
-        introScreen2_.reset();
-      }
-      break;
-    case ScreenState::Title:
-      titleScreen_->SetActive(true);
-      if (dragonflies_) dragonflies_->Init(false);
-      loadingScreen_.reset();
-      break;
-    case ScreenState::GameWon:
-      if (!gameWonScreen_) gameWonScreen_ = std::make_unique<GameWonScreen>();
-      gameWonScreen_->SetActive(true);
-      break;
-    case ScreenState::Intro1:
-      if (!introScreen1_) {
-        introScreen3_.reset();  // a third page kept from an earlier intro
-        introScreen1_ = std::make_unique<IntroScreen1>();
-        introScreen2_ = std::make_unique<IntroScreen2>();
-        introScreen3_ = std::make_unique<IntroScreen3>();
-      }
-      if (!introScreen1_->IsActive()) {
-        if (fromUpdate) introScreen1_->ClearStarted();
-        introScreen1_->SetActive(true);
-      }
-      break;
-    case ScreenState::Loading:
-      loadingScreen_->SetActive(true);
-      splashScreen_.reset();
-      break;
-    default:
-      if (Window* screen = ScreenOf(state)) screen->SetActive(true);
-      break;
+void GameShell::ActivateIfNeeded(int state, bool fromUpdate) {
+  const Screen& row = *RowOf(state);
+  std::unique_ptr<Window>& screen = Slot(row);
+  if (screen && screen->IsActive()) return;
+  if (!screen) {
+    // Only a screen made on entry is made here; the others wait for their loading stage.
+    if (row.made != Made::OnEntry || row.when != state) return;
+    for (const Screen& other : Screens())
+      if (other.made == Made::OnEntry && other.when == state) Slot(other).reset();
+    MakeScreens(Made::OnEntry, state);
   }
+  if (row.beforeActivate) (this->*row.beforeActivate)(fromUpdate);
+  screen->SetActive(true);
+  if (row.afterActivate) (this->*row.afterActivate)();
+  for (const Screen& other : Screens())
+    if (std::find(other.droppedBy.begin(), other.droppedBy.end(), state) != other.droppedBy.end())
+      Slot(other).reset();
 }
 
-void GameShell::SetUpBirds() {
+void GameShell::SetUpBirds(bool /*fromUpdate*/) {
   BirdFlock* birds = BirdFlock::Instance();
   if (game_->CheckBirdsEatCrops())
     birds->InitPerched(true);
@@ -219,44 +156,40 @@ void GameShell::SetUpBirds() {
     birds->Reset();
 }
 
+// The page starts its timing and fade-in afresh when shown from an update.
+void GameShell::RestartFirstIntroPage(bool fromUpdate) {
+  if (fromUpdate) ScreenAs<IntroScreen1>(ScreenState::Intro1)->ClearStarted();
+}
+
+void GameShell::RestDragonflies() {
+  if (dragonflies_) dragonflies_->Init(false);
+}
+
+void GameShell::KeepServicesAndScanSlots() {
+  walkGrid_ = WalkGrid::Instance();
+  sceneryLayer_ = SceneryLayer::Instance();
+  dragonflies_ = Dragonflies::Instance();
+  birdFlock_ = BirdFlock::Instance();
+  soundBank_ = SoundBank::Instance();
+  game_->ScanSaveSlots();
+  soundBank_->SetMusicVolume(game_->record.musicVolume);
+  soundBank_->SetDefaultVolume(game_->record.soundVolume);
+}
+
+void GameShell::BuildIsland() {
+  sceneryLayer_->Rebuild();
+  walkGrid_->Build();
+}
+
 void GameShell::RunLoadingStage() {
-  switch (loadingStage_) {
-    case 1:
-      mainScreen_ = std::make_unique<MainScreen>();
-      break;
-    case 2:
-      walkGrid_ = WalkGrid::Instance();
-      sceneryLayer_ = SceneryLayer::Instance();
-      dragonflies_ = Dragonflies::Instance();
-      birdFlock_ = BirdFlock::Instance();
-      soundBank_ = SoundBank::Instance();
-      game_->ScanSaveSlots();
-      soundBank_->SetMusicVolume(game_->record.musicVolume);
-      soundBank_->SetDefaultVolume(game_->record.soundVolume);
-      titleScreen_ = std::make_unique<TitleScreen>();
-      break;
-    case 3:
-      villagerDetailScreen_ = std::make_unique<VillagerDetailScreen>();
-      break;
-    case 4:
-      puzzleScreen_ = std::make_unique<PuzzleScreen>();
-      collectionsScreen_ = std::make_unique<CollectionsScreen>();
-      helpScreen_ = std::make_unique<HelpScreen>();
-      break;
-    case 5:
-      overviewScreen_ = std::make_unique<OverviewScreen>();
-      break;
-    case 6:
-      techScreen_ = std::make_unique<TechScreen>();
-      sceneryLayer_->Rebuild();
-      walkGrid_->Build();
-      break;
-    default:
-      break;
-  }
+  for (const LoadingWork& work : LoadingWorks())
+    if (work.stage == loadingStage_ && work.beforeScreens) (this->*work.beforeScreens)();
+  MakeScreens(Made::AtLoadingStage, loadingStage_);
+  for (const LoadingWork& work : LoadingWorks())
+    if (work.stage == loadingStage_ && work.afterScreens) (this->*work.afterScreens)();
   if (loadingStage_ < kLoadingStages) {
     ++loadingStage_;
-    loadingScreen_->SetProgress(loadingStage_ * 10 + 10);
+    ScreenAs<LoadingScreen>(ScreenState::Loading)->SetProgress(loadingStage_ * 10 + 10);
   }
 }
 
@@ -271,20 +204,7 @@ void GameShell::Shutdown() {
   game_->Save(game_->settings.currentSlot);
   game_->Save(0);
 
-  TearDown("MainScreen", [this] { mainScreen_.reset(); });
-  TearDown("TitleScreen", [this] { titleScreen_.reset(); });
-  TearDown("VillagerDetailScreen", [this] { villagerDetailScreen_.reset(); });
-  TearDown("PuzzleScreen", [this] { puzzleScreen_.reset(); });
-  TearDown("CollectionsScreen", [this] { collectionsScreen_.reset(); });
-  TearDown("OverviewScreen", [this] { overviewScreen_.reset(); });
-  TearDown("TechScreen", [this] { techScreen_.reset(); });
-  TearDown("SplashScreen", [this] { splashScreen_.reset(); });
-  TearDown("IntroScreen1", [this] { introScreen1_.reset(); });
-  TearDown("IntroScreen2", [this] { introScreen2_.reset(); });
-  TearDown("IntroScreen3", [this] { introScreen3_.reset(); });
-  TearDown("HelpScreen", [this] { helpScreen_.reset(); });
-  TearDown("GameWonScreen", [this] { gameWonScreen_.reset(); });
-  TearDown("LoadingScreen", [this] { loadingScreen_.reset(); });
+  for (const Screen& row : Screens()) TearDown(row.name, [&] { Slot(row).reset(); });
 
   if (graphics_) graphics_->SetDefaultFont(nullptr);
   defaultFont_.reset();

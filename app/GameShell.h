@@ -1,30 +1,19 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/GameLoop.h"
 
 class BirdFlock;
 class BurweedFont;
-class CollectionsScreen;
 class Dragonflies;
 class Game;
-class GameWonScreen;
 class Graphics;
-class HelpScreen;
-class IntroScreen1;
-class IntroScreen2;
-class IntroScreen3;
-class LoadingScreen;
-class MainScreen;
-class OverviewScreen;
-class PuzzleScreen;
 class SceneryLayer;
 class SoundBank;
-class SplashScreen;
-class TechScreen;
-class TitleScreen;
-class VillagerDetailScreen;
 class WalkGrid;
 class Window;
 
@@ -34,8 +23,39 @@ class Window;
 // themselves. While the loading screen shows it builds the other screens and
 // services, one stage a frame. Every frame ends with the autosave check, and
 // shut-down saves and tears everything down in a fixed order.
+//
+// The screens are rows of one table (ScreenTable.cpp): a new screen is its
+// own file pair and one row there.
 class GameShell : public GameLoop {
  public:
+  // When a screen is made.
+  enum class Made {
+    AtInit,          // by Init
+    AtLoadingStage,  // by the loading frame of stage `when`
+    // Anew, with every row of the same `when`, when state `when` is activated
+    // without its screen.
+    OnEntry,
+  };
+  // One screen: its state, how it is made, how long it lives, what its
+  // activation does besides Window::SetActive(true).
+  struct Screen {
+    int state;
+    const char* name;  // as shut-down names it
+    std::unique_ptr<Window> (*make)();
+    Made made;
+    int when;  // the loading stage, or the state whose entry makes it
+    // Deleted when one of these states is activated (0: none); else kept to shut-down.
+    std::array<int, 2> droppedBy = {};
+    // Deleted at the start of any frame in another state.
+    bool droppedOnLeaving = false;
+    void (GameShell::*beforeActivate)(bool fromUpdate) = nullptr;
+    void (GameShell::*afterActivate)() = nullptr;
+    // Run each Update of the state, before the screen's own update.
+    void (GameShell::*eachUpdate)() = nullptr;
+  };
+  // Every screen, in the order shut-down deletes them.
+  static std::span<const Screen> Screens();
+
   // Opens the window and the display (GameLoop); nothing else exists yet.
   GameShell();
   ~GameShell() override;
@@ -56,34 +76,46 @@ class GameShell : public GameLoop {
   // How many of the loading frames have run (0 to 7).
   int GetLoadingStage() const { return loadingStage_; }
   // Told the name of each screen and service as shut-down deletes it, in order.
-  void SetTearDownObserver(std::function<void(const char*)> observer) { tearDownObserver_ = std::move(observer); }
+  void SetTearDownObserver(std::function<void(const char*)> observer) {
+    tearDownObserver_ = std::move(observer);
+  }
 
  private:
-  // Whether the state has a screen at all (most numbers show nothing).
-  static bool HasScreen(int state);
-  void Activate(int state, bool fromUpdate);
-  void SetUpBirds();
+  // Work a loading frame does besides making the screens of its stage.
+  struct LoadingWork {
+    int stage;
+    void (GameShell::*beforeScreens)() = nullptr;
+    void (GameShell::*afterScreens)() = nullptr;
+  };
+  static const Screen kScreens[];
+  static const LoadingWork kLoadingWork[];
+  static std::span<const LoadingWork> LoadingWorks();
+
+  // The row of the state, or null for a state without a screen.
+  static const Screen* RowOf(int state);
+  std::unique_ptr<Window>& Slot(const Screen& row);
+  template <typename S>
+  S* ScreenAs(int state) const {
+    return static_cast<S*>(ScreenOf(state));
+  }
+  void MakeScreens(Made made, int when);
+  // The activation step, when the state's screen is inactive or yet to be made on entry.
+  void ActivateIfNeeded(int state, bool fromUpdate);
+  void DropLeftScreens();
   void RunLoadingStage();
-  void DropGameWonScreen();
   void TearDown(const char* name, const std::function<void()>& step);
+
+  // Activation extras and loading work named by the tables.
+  void SetUpBirds(bool fromUpdate);
+  void RestartFirstIntroPage(bool fromUpdate);
+  void RestDragonflies();
+  void KeepServicesAndScanSlots();
+  void BuildIsland();
 
   Game* game_ = nullptr;
   WalkGrid* walkGrid_ = nullptr;
-  // The fourteen screens, each owned while it exists.
-  std::unique_ptr<MainScreen> mainScreen_;
-  std::unique_ptr<TitleScreen> titleScreen_;
-  std::unique_ptr<VillagerDetailScreen> villagerDetailScreen_;
-  std::unique_ptr<PuzzleScreen> puzzleScreen_;
-  std::unique_ptr<CollectionsScreen> collectionsScreen_;
-  std::unique_ptr<OverviewScreen> overviewScreen_;
-  std::unique_ptr<TechScreen> techScreen_;
-  std::unique_ptr<SplashScreen> splashScreen_;
-  std::unique_ptr<IntroScreen1> introScreen1_;
-  std::unique_ptr<IntroScreen2> introScreen2_;
-  std::unique_ptr<IntroScreen3> introScreen3_;
-  std::unique_ptr<HelpScreen> helpScreen_;
-  std::unique_ptr<GameWonScreen> gameWonScreen_;
-  std::unique_ptr<LoadingScreen> loadingScreen_;
+  // One per row of the table, each owning its screen while it exists.
+  std::vector<std::unique_ptr<Window>> screens_;
   // Services kept from loading stage 2; they are destroyed through their own Destroy.
   SceneryLayer* sceneryLayer_ = nullptr;
   Dragonflies* dragonflies_ = nullptr;

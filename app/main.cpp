@@ -1,10 +1,10 @@
 // The program's entry point.
+#include "app/GameShell.h"
 #include "engine/InputDispatcher.h"
 #include "engine/frame/SingleInstance.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/Game.h"
 #include "game/SoundBank.h"
-#include "app/GameShell.h"
 
 int main() {
   platform::sdl::InstallSdlBackend();

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameShell.h"
 #include "engine/Graphics.h"
 #include "engine/InputDispatcher.h"
 #include "engine/Sound.h"
 #include "game/Game.h"
 #include "game/SoundBank.h"
-#include "app/GameShell.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -79,6 +79,18 @@ class ShellTest : public HeadlessTest {
     Game::Destroy();
     InputDispatcher::Destroy();
     game = nullptr;
+  }
+
+  // What shut-down tears down, in order: the screens in the shell's table
+  // order, then the services.
+  static std::vector<std::string> TearDownOrder() {
+    std::vector<std::string> names;
+    for (const GameShell::Screen& row : GameShell::Screens()) names.push_back(row.name);
+    for (const char* service : {"Dragonflies", "BirdFlock", "WalkGrid", "NoticeBanner", "SceneryLayer",
+                                "SoundEmitters", "EffectSprites", "LifeSimulation", "Village", "StatusMeters",
+                                "ProgressMeter", "TextManager", "CollectableSpawner", "TextFormatter"})
+      names.push_back(service);
+    return names;
   }
 
   Game* game = nullptr;

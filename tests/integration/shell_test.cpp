@@ -20,14 +20,6 @@ namespace {
 
 using testing_support::ShellTest;
 
-const std::vector<std::string> kTearDownOrder = {
-    "MainScreen",   "TitleScreen",   "VillagerDetailScreen", "PuzzleScreen",       "CollectionsScreen",
-    "OverviewScreen", "TechScreen",  "SplashScreen",         "IntroScreen1",       "IntroScreen2",
-    "IntroScreen3", "HelpScreen",    "GameWonScreen",        "LoadingScreen",      "Dragonflies",
-    "BirdFlock",    "WalkGrid",      "NoticeBanner",         "SceneryLayer",       "SoundEmitters",
-    "EffectSprites", "LifeSimulation", "Village",            "StatusMeters",       "ProgressMeter",
-    "TextManager",  "CollectableSpawner", "TextFormatter"};
-
 TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEndsInOrder) {
   WithAssets();
   Start();
@@ -55,8 +47,9 @@ TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEn
   // The splash went when loading began, the loading screen with the hand-over.
   EXPECT_EQ(shell->ScreenOf(ScreenState::Splash), nullptr);
   EXPECT_EQ(shell->ScreenOf(ScreenState::Loading), nullptr);
-  for (int state : {ScreenState::MainGame, ScreenState::Overview, ScreenState::Tech, ScreenState::VillagerDetail,
-                    ScreenState::Puzzles, ScreenState::Collections, ScreenState::Help})
+  for (int state :
+       {ScreenState::MainGame, ScreenState::Overview, ScreenState::Tech, ScreenState::VillagerDetail,
+        ScreenState::Puzzles, ScreenState::Collections, ScreenState::Help})
     EXPECT_NE(shell->ScreenOf(state), nullptr) << "state " << state << " is built while loading";
   ASSERT_NE(shell->ScreenOf(ScreenState::Title), nullptr);
   EXPECT_TRUE(shell->ScreenOf(ScreenState::Title)->IsActive());
@@ -68,7 +61,7 @@ TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEn
   EXPECT_GT(lit, 40) << "the title picture is on the screen";
 
   Quit();
-  EXPECT_EQ(tornDown, kTearDownOrder);
+  EXPECT_EQ(tornDown, TearDownOrder());
 }
 
 TEST_F(ShellTest, TheWindowsCloseCommandEndsTheMainLoopAndTheShellShutsDown) {
@@ -78,7 +71,7 @@ TEST_F(ShellTest, TheWindowsCloseCommandEndsTheMainLoopAndTheShellShutsDown) {
   shell->Run();
   EXPECT_EQ(game->screenState, ScreenState::Splash) << "closed during the splash";
   Quit();
-  EXPECT_EQ(tornDown, kTearDownOrder) << "screens never built are passed over";
+  EXPECT_EQ(tornDown, TearDownOrder()) << "screens never built are passed over";
 }
 
 TEST_F(ShellTest, LosingTheFocusMutesTheEffectsAndPausesTheMusic) {
@@ -161,7 +154,8 @@ TEST_F(ShellStatesTest, AStateWithoutAScreenShowsNothingButKeepsTheAutosave) {
   game->settings.previousSlot = 2;
   clock().AdvanceSeconds(601);
   Frame();
-  EXPECT_NE(testing_support::ReadBytes(game->GetSaveFilePath(0)), before) << "the autosave wrote the settings";
+  EXPECT_NE(testing_support::ReadBytes(game->GetSaveFilePath(0)), before)
+      << "the autosave wrote the settings";
 }
 
 TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
@@ -196,7 +190,7 @@ TEST_F(ShellTest, WithoutItsPicturesTheGameSaysSoAndStillRunsToTheTitleAndEnds) 
   Quit();
   const std::string log = testing_support::ReadText(documentsFolder / "ZOV" / "tiwara" / "zovLog.txt");
   EXPECT_NE(log.find("No images folder beside the program"), std::string::npos) << log.substr(0, 400);
-  EXPECT_EQ(tornDown.size(), kTearDownOrder.size());
+  EXPECT_EQ(tornDown.size(), TearDownOrder().size());
 }
 
 class ShellSavesTest : public ShellTest {
