@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform::posix {
 
@@ -34,6 +36,22 @@ bool WriteWord(int fd, uint32_t value) {
   return pwrite(fd, bytes, 4, 0) == 4;
 }
 
+// Only a file of this user that no one else may write can be trusted: in a
+// shared folder such as /tmp anyone may plant the name first.
+bool IsOwnPrivateFile(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 07777) == 0600;
+}
+
+// True when the process runs the same program file as this one, so a stray
+// word in the lock never sends the signal to an unrelated process.
+bool RunsThisProgram(pid_t pid) {
+  struct stat self, other;
+  if (stat("/proc/self/exe", &self) != 0) return false;
+  if (stat(("/proc/" + std::to_string(pid) + "/exe").c_str(), &other) != 0) return false;
+  return self.st_dev == other.st_dev && self.st_ino == other.st_ino;
+}
+
 }  // namespace
 
 PosixInstanceLock::~PosixInstanceLock() { Release(); }
@@ -48,11 +66,22 @@ std::string PosixInstanceLock::LockPath(const std::string& name) const {
 InstanceLock::Result PosixInstanceLock::Acquire(const std::string& name) {
   Release();
   std::string path = LockPath(name);
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+  fd_ = open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+  if (fd_ >= 0) {
+    (void)fchmod(fd_, 0600);  // whatever the umask took; the check below tells
+  } else if (errno == EEXIST) {
+    fd_ = open(path.c_str(), kFlags);  // found, so checked before it is used
+  }
+  const char* refusal = fd_ < 0 ? std::strerror(errno) : nullptr;
+  if (fd_ >= 0 && !IsOwnPrivateFile(fd_)) {
+    refusal = "not this user's own file of mode 0600";
+    Release();
+  }
   if (fd_ < 0) {
     // Someone else's file in a shared folder: not ours to use, and not proof
     // that another copy of ours runs.
-    std::fprintf(stderr, "Cannot open the single-instance lock %s: %s\n", path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "Cannot open the single-instance lock %s: %s\n", path.c_str(), refusal);
     return Result::Unavailable;
   }
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -79,7 +108,7 @@ bool PosixInstanceLock::SignalFirst() {
   uint8_t bytes[4] = {};
   if (pread(fd_, bytes, 4, 0) != 4) return false;
   uint32_t pid = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-  if (pid == 0 || pid > 0x7FFFFFFF) return false;
+  if (pid == 0 || pid > 0x7FFFFFFF || !RunsThisProgram(static_cast<pid_t>(pid))) return false;
   return kill(static_cast<pid_t>(pid), SIGUSR1) == 0;
 }
 
