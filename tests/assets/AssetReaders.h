@@ -1,9 +1,11 @@
 #pragma once
 // Readers for the generated files, independent of the generator: picture
-// headers and pixels, and the lengths of WAV and Ogg Vorbis sounds.
+// headers and pixels, and the lengths and samples of WAV and Ogg Vorbis sounds.
 #include <png.h>
 #include <jpeglib.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +129,8 @@ struct SoundInfo {
   Kind kind = Kind::Missing;
   int channels = 0, rate = 0;
   double seconds = 0;
+  size_t wavData = 0, wavDataBytes = 0;  // where a WAV's samples are
+  int wavBits = 0;
 };
 
 inline SoundInfo ReadSoundInfo(const std::filesystem::path& path) {
@@ -146,6 +150,9 @@ inline SoundInfo ReadSoundInfo(const std::filesystem::path& path) {
       } else if (std::memcmp(&b[p], "data", 4) == 0 && info.rate > 0 && bits > 0) {
         info.kind = Kind::Wav;
         info.seconds = double(len) / (info.rate * info.channels * (bits / 8));
+        info.wavData = p + 8;
+        info.wavDataBytes = std::min<size_t>(len, b.size() - info.wavData);
+        info.wavBits = bits;
         return info;
       }
       p += 8 + len + (len & 1);
@@ -167,6 +174,38 @@ inline SoundInfo ReadSoundInfo(const std::filesystem::path& path) {
     }
   }
   return info;
+}
+
+// A sound's samples, channels interleaved (16-bit WAV or Ogg Vorbis); empty
+// when the file is neither.
+struct Samples {
+  int channels = 1;
+  std::vector<float> values;
+  size_t Frames() const { return channels > 0 ? values.size() / channels : 0; }
+};
+
+inline Samples ReadSamples(const std::filesystem::path& path) {
+  Samples out;
+  SoundInfo info = ReadSoundInfo(path);
+  out.channels = std::max(1, info.channels);
+  if (info.kind == Kind::Wav && info.wavBits == 16) {
+    std::vector<uint8_t> b = testing_support::ReadBytes(path);
+    for (size_t i = 0; i + 1 < info.wavDataBytes; i += 2)
+      out.values.push_back(int16_t(Le16(&b[info.wavData + i])) / 32768.0f);
+  } else if (info.kind == Kind::Ogg) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return out;
+    int section = 0;
+    for (;;) {
+      float** pcm = nullptr;
+      long n = ov_read_float(&vf, &pcm, 4096, &section);
+      if (n <= 0) break;
+      for (long i = 0; i < n; ++i)
+        for (int c = 0; c < out.channels; ++c) out.values.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+  }
+  return out;
 }
 
 }  // namespace assets

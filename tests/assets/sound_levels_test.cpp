@@ -1,7 +1,6 @@
 // The sounds as a player hears them: levelled without clipping, soft-edged,
 // and the ambience and music loops joining their end to their start without a click.
 #include <gtest/gtest.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,27 +14,9 @@ namespace {
 
 // Mono samples (the first channel) of a WAV or Ogg Vorbis file.
 std::vector<float> Decode(const std::string& name) {
-  std::filesystem::path path = assets::SoundsDir() / name;
+  assets::Samples all = assets::ReadSamples(assets::SoundsDir() / name);
   std::vector<float> out;
-  if (name.size() > 4 && name.substr(name.size() - 4) == ".wav") {
-    std::vector<uint8_t> b = testing_support::ReadBytes(path);
-    assets::SoundInfo info = assets::ReadSoundInfo(path);
-    size_t frames = static_cast<size_t>(info.seconds * info.rate + 0.5);
-    size_t start = b.size() - frames * 2 * info.channels;
-    for (size_t i = 0; i < frames; ++i)
-      out.push_back(int16_t(assets::Le16(&b[start + i * 2 * info.channels])) / 32768.0f);
-    return out;
-  }
-  OggVorbis_File vf;
-  if (ov_fopen(path.c_str(), &vf) != 0) return out;
-  int section = 0;
-  for (;;) {
-    float** pcm = nullptr;
-    long n = ov_read_float(&vf, &pcm, 4096, &section);
-    if (n <= 0) break;
-    out.insert(out.end(), pcm[0], pcm[0] + n);
-  }
-  ov_clear(&vf);
+  for (size_t i = 0; i < all.Frames(); ++i) out.push_back(all.values[i * all.channels]);
   return out;
 }
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <vector>
 
+#include "Espeak.h"
 #include "Synth.h"
 
 namespace artgen {
@@ -27,43 +26,19 @@ struct Utterance {
   double gain = 1.0;
 };
 
-// Speaks through espeak-ng and returns 44.1 kHz samples. espeak-ng's output is
-// the same on every run for the same arguments.
+// Speaks through espeak-ng and returns 44.1 kHz samples, or nothing (with the
+// reason on stderr) when espeak-ng cannot speak.
 Buffer Speak(const Utterance& u) {
-  char command[512];
-  std::snprintf(command, sizeof command, "espeak-ng -v '%s' -p %d -s %d -a 160 --stdout '%s' 2>/dev/null", u.voice,
-                u.pitch, u.speed, u.text);
-  FILE* pipe = popen(command, "r");
-  if (!pipe) {
-    std::fprintf(stderr, "artgen: cannot run espeak-ng (install espeak-ng)\n");
-    std::exit(1);
+  PcmWav wav;
+  std::string why;
+  if (!SpeakWithEspeak({u.voice, u.pitch, u.speed, 160, u.text}, wav, why)) {
+    std::fprintf(stderr, "artgen: espeak-ng could not speak \"%s\": %s\n", u.text, why.c_str());
+    return {};
   }
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[8192];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-  int status = pclose(pipe);
-  // Find the sample rate in the header and the start of the data chunk.
-  if (status != 0 || bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0) {
-    std::fprintf(stderr, "artgen: espeak-ng failed for \"%s\" (is espeak-ng installed?)\n", u.text);
-    std::exit(1);
-  }
-  int rate = bytes[24] | (bytes[25] << 8) | (bytes[26] << 16) | (bytes[27] << 24);
-  size_t pos = 12, data = 0;
-  while (pos + 8 <= bytes.size()) {
-    uint32_t size = bytes[pos + 4] | (bytes[pos + 5] << 8) | (bytes[pos + 6] << 16) | (uint32_t(bytes[pos + 7]) << 24);
-    if (std::memcmp(&bytes[pos], "data", 4) == 0) {
-      data = pos + 8;
-      break;
-    }
-    pos += 8 + size;
-  }
-  if (data == 0 || rate <= 0) {
-    std::fprintf(stderr, "artgen: espeak-ng gave no sound for \"%s\"\n", u.text);
-    std::exit(1);
-  }
+  const int rate = wav.rate;
   std::vector<float> src;
-  for (size_t i = data; i + 1 < bytes.size(); i += 2) src.push_back(int16_t(bytes[i] | (bytes[i + 1] << 8)) / 32768.0f);
+  src.reserve(wav.samples.size());
+  for (int16_t s : wav.samples) src.push_back(s / 32768.0f);
   // Resample to the mixer's rate, shifting the pitch on the way (linear
   // interpolation is enough for speech that is then low-passed).
   double step = double(rate) / kRate * u.shift;
@@ -87,6 +62,7 @@ Audio Voice(const std::vector<Utterance>& parts, double room = 0.12) {
   Buffer mix;
   for (const auto& u : parts) {
     Buffer b = Speak(u);
+    if (b.empty()) return {};
     MixAt(mix, b, u.at, u.gain);
   }
   // Soften espeak's buzz: take off the harsh top and the rumble.
@@ -120,6 +96,7 @@ Audio Crowd() {
     parts.push_back(u);
   }
   Audio a = Voice(parts, 0.3);
+  if (a.samples.empty()) return a;
   // Clapping hands under the cheer.
   Buffer claps;
   Rng rng("crowds-claps");
