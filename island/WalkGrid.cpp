@@ -160,16 +160,29 @@ void WalkGrid::Build() {
   }
 }
 
-bool WalkGrid::FillRect(const Rect& area, int32_t code) {
+template <typename Keep>
+bool WalkGrid::Fill(const Rect& area, int32_t code, Keep keep) {
   bool inside = true;
   const int firstColumn = StartCell(area.left, kColumns, inside);
   const int firstRow = StartCell(area.top, kRows, inside);
   const int endColumn = EndCell(area.right, kColumns);
   const int endRow = EndCell(area.bottom, kRows);
   for (int c = firstColumn; c < endColumn; ++c) {
-    for (int r = firstRow; r < endRow; ++r) cells_[c][r] = code;
+    for (int r = firstRow; r < endRow; ++r) {
+      if (!keep(cells_[c][r])) cells_[c][r] = code;
+    }
   }
   return inside;
+}
+
+bool WalkGrid::FillRect(const Rect& area, int32_t code) {
+  return Fill(area, code, [](int32_t) { return false; });
+}
+
+bool WalkGrid::FillWalkableRect(const Rect& area, int32_t code) {
+  return Fill(area, code, [](int32_t old) {
+    return old != PlaceCode::Free && (old < PlaceCode::OtherWater || old > PlaceCode::GongPieceA);
+  });
 }
 
 int32_t WalkGrid::GetCell(int x, int y) const {

@@ -36,6 +36,10 @@ class WalkGrid {
   // pulled in to the last one); ends beyond the grid are cut, negative
   // coordinates count as 0.
   bool FillRect(const Rect& area, int32_t code);
+  // The same cells as FillRect, but only those a walker may stand on (free
+  // ground and 25 to 74) take the code: a find lying by a wall, a tree or the
+  // sea leaves those cells as they were.
+  bool FillWalkableRect(const Rect& area, int32_t code);
 
   // The code of the cell holding world point (x, y); Outside (75) off the
   // grid. Division truncates toward zero, so x from -9 to -1 reads column 0.
@@ -47,6 +51,8 @@ class WalkGrid {
 
  private:
   WalkGrid();
+  template <typename Keep>
+  bool Fill(const Rect& area, int32_t code, Keep keep);
 
   Game* game_;
   Graphics* graphics_;

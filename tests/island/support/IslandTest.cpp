@@ -7,6 +7,10 @@
 #include "engine/Random.h"
 #include "game/EffectSprites.h"
 #include "game/SoundEmitters.h"
+#include "island/BirdFlock.h"
+#include "island/CollectableSpawner.h"
+#include "island/Dragonflies.h"
+#include "island/SceneryLayer.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
 
@@ -25,11 +29,15 @@ void IslandTest::SetUp() {
 }
 
 void IslandTest::TearDown() {
-  // In the game's shut-down order.
+  // In the game's shut-down order; a service the test never made is no loss.
+  Dragonflies::Destroy();
+  BirdFlock::Destroy();
   WalkGrid::Destroy();
+  SceneryLayer::Destroy();
   SoundEmitters::Destroy();
   EffectSprites::Destroy();  // a new game makes it
   Village::Destroy();
+  CollectableSpawner::Destroy();
   Game::Destroy();
   drawing_.reset();
   HeadlessTest::TearDown();
