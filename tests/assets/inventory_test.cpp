@@ -63,9 +63,6 @@ const PictureRule kPictures[] = {
     {"main_BG.png", 1, 1, 800, 800, 600, 600},
     // Start-up, loading and title.
     {"SPLASH_BG.JPG", 1, 1, 800, 800, 600, 600},
-    {"SPLASH1_BG.JPG", 1, 1, 800, 800, 600, 600},
-    {"SPLASH2_BG.JPG", 1, 1, 800, 800, 600, 600},
-    {"SPLASH3_BG.JPG", 1, 1, 800, 800, 600, 600},
     {"loading.jpg", 1, 1, 800, 800, 600, 600},
     {"logo1.png", 1, 1, 40, 545, 20, 180},
     {"small_logo.png", 1, 1, 20, 540, 10, 170},
@@ -206,7 +203,14 @@ TEST(AssetInventory, EveryPictureHasItsKindSizeAndCells) {
 TEST(AssetInventory, TheTableNamesEveryPictureOfTheGameOnce) {
   std::set<std::string> names;
   for (const auto& rule : kPictures) EXPECT_TRUE(names.insert(rule.name).second) << rule.name << " twice";
-  EXPECT_EQ(names.size(), 171u);
+  EXPECT_EQ(names.size(), 168u) << "171 less the three start-up cards the game may do without";
+}
+
+TEST(AssetInventory, OneStartUpCardShipsAndNoOlderCardIsLeftBehind) {
+  // The splash shows, four seconds each, every card of these that exists.
+  for (const char* card : {"SPLASH1_BG.JPG", "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"})
+    EXPECT_FALSE(std::filesystem::exists(assets::ImagesDir() / card)) << card;
+  EXPECT_TRUE(std::filesystem::exists(assets::ImagesDir() / "SPLASH_BG.JPG"));
 }
 
 TEST(AssetInventory, TheGamesOwnDecodersReadEveryPicture) {

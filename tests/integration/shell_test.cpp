@@ -22,6 +22,7 @@ using testing_support::ShellTest;
 
 TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEndsInOrder) {
   WithAssets();
+  const uint64_t startedMicros = clock().MonotonicMicros();
   Start();
   EXPECT_NE(shell->ScreenOf(ScreenState::Splash), nullptr);
   EXPECT_NE(shell->ScreenOf(ScreenState::Loading), nullptr);
@@ -29,10 +30,12 @@ TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEn
 
   RunUntil(ScreenState::Title);
   EXPECT_EQ(StateRuns(), (std::vector<int>{ScreenState::Splash, ScreenState::Loading, ScreenState::Title}));
-  // Four splash pictures of four seconds each, at 30 frames a second.
+  // The one start-up card shows for three to four seconds of the whole-second
+  // game clock, at 30 frames a second; the title comes within about six.
   const auto splashFrames = std::count(states.begin(), states.end(), ScreenState::Splash);
-  EXPECT_GE(splashFrames, 4 * 3 * 30);
-  EXPECT_LE(splashFrames, 4 * 4 * 30 + 2);
+  EXPECT_GE(splashFrames, 3 * 30);
+  EXPECT_LE(splashFrames, 4 * 30 + 2);
+  EXPECT_LE(clock().MonotonicMicros() - startedMicros, 6'000'000u);
 
   // The bar: 21 after the first loading frame, 81 after the seventh, then one
   // a frame; the hand-over comes on the 25th frame, at 99.

@@ -35,9 +35,14 @@ class Catalog {
   void Sound(const std::string& name, const std::string& group, std::function<Audio()> make, int cost = 1) {
     sounds.push_back({name, group, std::move(make), cost});
   }
+  // A picture an earlier generator wrote and this one no longer makes. The game
+  // loads some pictures only when they exist, so a stale copy left in the
+  // build's folder would still be shown: every run removes it.
+  void Retire(const std::string& name) { retiredPictures.push_back(name); }
 
   std::vector<PictureEntry> pictures;
   std::vector<SoundEntry> sounds;
+  std::vector<std::string> retiredPictures;
 };
 
 // The modules. Each adds its group's files.

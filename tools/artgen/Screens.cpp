@@ -517,10 +517,11 @@ void AddScreens(Catalog& catalog) {
   catalog.Picture("small_logo.png", g, SmallLogo);
   catalog.Picture("zovLogo.png", g, [] { return Emblem("Tiwara team", "made with care", true); });
   catalog.Picture("nrp_Logo.png", g, [] { return Emblem("Free software", "open to all", false); });
-  catalog.Picture("SPLASH_BG.JPG", g, [] { return Card("The Tiwara team", "presents", "a game of island life", 71); }, 3);
-  catalog.Picture("SPLASH1_BG.JPG", g, [] { return Card("Made with free software", "SDL, Cairo, FreeType, DejaVu", "libvorbis and eSpeak NG", 72); }, 3);
-  catalog.Picture("SPLASH2_BG.JPG", g, [] { return Card("Everything you see and hear", "was drawn and played", "by the game's own tools", 73); }, 3);
-  catalog.Picture("SPLASH3_BG.JPG", g, [] { return Card("Tiwara: Sundrift", "Look after your villagers", "and bring the island to life", 74); }, 3);
+  // One start-up card, naming the game and its makers: the splash shows every
+  // card that exists for about four seconds, and the title follows the loading
+  // screen within a second more. The credits page names the free software.
+  catalog.Picture("SPLASH_BG.JPG", g, [] { return Card("Tiwara: Sundrift", "a game of island life", "by the Tiwara team", 71); }, 3);
+  for (const char* card : {"SPLASH1_BG.JPG", "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"}) catalog.Retire(card);
   catalog.Picture("loading.jpg", g, Loading, 3);
   catalog.Picture("intro1_bg.jpg", g, Intro1, 3);
   catalog.Picture("intro2_bg.jpg", g, Intro2, 3);

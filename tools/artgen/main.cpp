@@ -101,6 +101,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  for (const std::string& name : catalog.retiredPictures) {
+    fs::remove(fs::path(opt.images) / name, ec);
+    if (ec) {
+      std::fprintf(stderr, "artgen: cannot remove the retired %s/%s: %s\n", opt.images.c_str(), name.c_str(),
+                   ec.message().c_str());
+      return 1;
+    }
+  }
+
   // One job per file, the costly ones first so the cores stay busy to the end.
   struct Job {
     int cost;
