@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the game, its tests and its asset generator need.
 # Only what is missing is installed; sudo is used when not running as root.
+# Prints one line when it installs; apt's output goes to a log that is printed
+# only when apt fails.
 set -euo pipefail
 
 packages=(
@@ -31,11 +33,22 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
+# apt's progress goes to a log, shown only when it fails.
+log=$(mktemp "${TMPDIR:-/tmp}/tiwara-install-deps.XXXXXX.log")
+echo "Installing ${#missing[@]} Debian packages the build needs (apt's output: $log)"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+status=0
+{
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q &&
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+} >"$log" 2>&1 </dev/null || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "Installing the packages failed (apt-get ended with $status); its output:" >&2
+  cat "$log" >&2
+  exit "$status"
+fi
