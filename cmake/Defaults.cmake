@@ -2,9 +2,12 @@
 
 set(ZOV_WARNINGS -Wall -Wextra)
 
+# float-cast-overflow is not part of "undefined": a float converted to an int
+# that cannot hold it must stop the tests as well.
 if(ZOV_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # zov_defaults(<target>): warnings and the project's include root.

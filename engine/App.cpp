@@ -185,17 +185,18 @@ int ParseIniInt(const std::string& text, const char* section, const char* key, i
     size_t eq = line.find('=');
     if (eq == std::string::npos || !EqualsIgnoringCase(trim(line.substr(0, eq)), key)) continue;
     // The value: optional sign, then decimal digits; anything after them is
-    // ignored and a value without digits reads as 0.
+    // ignored and a value without digits reads as 0. The digits add up in an
+    // unsigned 32-bit word that wraps, as the Windows reader's do: 4294967301
+    // reads 5, and 2147483648 and up come back negative.
     std::string value = trim(line.substr(eq + 1));
     size_t i = 0;
     bool negative = false;
     if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-    long long result = 0;
+    uint32_t result = 0;
     while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i]))) {
-      result = std::min<long long>(result * 10 + (value[i++] - '0'), 1LL << 32);
+      result = result * 10 + static_cast<uint32_t>(value[i++] - '0');
     }
-    result = negative ? -result : result;
-    return static_cast<int>(static_cast<uint32_t>(result));
+    return static_cast<int>(negative ? 0u - result : result);
   }
   return defaultValue;
 }

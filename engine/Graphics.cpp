@@ -34,15 +34,13 @@ uint8_t Graphics::ImageOpacity(float opacity) {
 
 uint8_t Graphics::FillOpacity(float alpha) {
   // (int)(alpha * 255), truncated: 0.5 gives 127.
-  float v = alpha * 255;
-  if (!(v > 0)) return 0;
-  if (v >= 255) return 255;
-  return uint8_t(int(v));
+  return uint8_t(FractionToInt(alpha, 255));
 }
 
 namespace {
 
-uint8_t Channel(float fraction) { return uint8_t(int(fraction * 255) & 0xFF); }
+// (int)(fraction * 255), truncated; a fraction outside 0..1 takes the nearest end.
+uint8_t Channel(float fraction) { return uint8_t(FractionToInt(fraction, 255)); }
 
 uint32_t ColorRefOf(float red, float green, float blue) {
   return kit::ColorRef(Channel(red), Channel(green), Channel(blue));

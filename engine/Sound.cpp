@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/App.h"
+#include "engine/Types.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Backend.h"
 
@@ -14,13 +15,8 @@ AudioSystem::State g_state;
 
 }  // namespace
 
-int LibraryVolume(float volume, int scale) {
-  int v = static_cast<int>(volume * static_cast<float>(scale));
-  // The options slider reaches slightly above 1; the library takes no more than its scale.
-  if (v < 0) return 0;
-  if (v > scale) return scale;
-  return v;
-}
+// The options slider reaches slightly above 1; the library takes no more than its scale.
+int LibraryVolume(float volume, int scale) { return FractionToInt(volume, scale); }
 
 std::string AudioSystem::FilePath(const char* fileName) {
   if (App* app = App::Instance()) return app->GetSoundPath(fileName);

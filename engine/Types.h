@@ -47,3 +47,14 @@ struct Rect {
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// A fraction of 0 to 1 as an integer of 0 to scale: fraction x scale truncated
+// toward zero. The product is held to 0..scale before it becomes an integer, so
+// a fraction far out of range (or not a number) never makes a conversion that
+// does not fit.
+inline int FractionToInt(float fraction, int scale) {
+  const float v = fraction * static_cast<float>(scale);
+  if (!(v > 0.0f)) return 0;
+  if (v >= static_cast<float>(scale)) return scale;
+  return static_cast<int>(v);
+}

@@ -216,6 +216,26 @@ TEST_F(AppFilesTest, IniReaderTable) {
   EXPECT_EQ(ParseIniInt("\x01\x02garbage\n[[zov\n=\n", "zov", "UseVsync", 3), 3);
 }
 
+// A value's digits wrap round an unsigned 32-bit word: a large number never
+// turns into 0 (off) merely for being large.
+TEST_F(AppFilesTest, IniValuesWrapRoundThirtyTwoBits) {
+  const struct {
+    const char* value;
+    int expected;
+  } cases[] = {
+      {"4294967295", -1},         {"4294967296", 0},
+      {"4294967297", 1},          {"4294967301", 5},
+      {"2147483647", 2147483647}, {"2147483648", INT32_MIN},
+      {"8589934593", 1},          {"99999999999999999999", 1661992959},
+      {"-4294967297", -1},        {"-2147483648", INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseIniInt(std::string("[zov]\nFullScreen=") + c.value + "\n", "zov", "FullScreen", 7),
+              c.expected)
+        << c.value;
+  }
+}
+
 TEST_F(AppFilesTest, IniReaderGivesTheDefaultForALongFolder) {
   fs::path deep = programFolder;
   while (deep.string().size() + std::string("zov.ini").size() < 260) deep /= "deeper-folder";

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Font.h"
 #include "engine/Image.h"
+#include "engine/Sound.h"
 #include "engine/kit/Blend.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/PictureFiles.h"
@@ -137,6 +140,30 @@ TEST_F(GraphicsTest, ImagesRoundTheOpacityAndFillsTruncateIt) {
   EXPECT_EQ(Blend565(kWhite, 0, 127), (15 << 11) | (31 << 5) | 15);
   EXPECT_EQ(Graphics::ImageOpacity(0.5f), 128);
   EXPECT_EQ(Graphics::FillOpacity(0.5f), 127);
+}
+
+// A fraction far out of range is held before it becomes an integer: a colour
+// channel, a fill's opacity and a library volume.
+TEST_F(GraphicsTest, FractionsFarOutOfRangeAreHeldBeforeTheyBecomeIntegers) {
+  const struct {
+    float fraction;
+    bool full;  // else none
+  } cases[] = {
+      {1.5f, true},
+      {1e10f, true},
+      {std::numeric_limits<float>::infinity(), true},
+      {-1e10f, false},
+      {std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    Clear();
+    graphics->FillRect(nullptr, c.fraction, 0, 0, 1.0f);
+    EXPECT_EQ(Pixel(1, 1), c.full ? kRed : 0) << "the red channel";
+    EXPECT_EQ(Graphics::FillOpacity(c.fraction), c.full ? 255 : 0);
+    EXPECT_EQ(LibraryVolume(c.fraction, 255), c.full ? 255 : 0);
+    EXPECT_EQ(LibraryVolume(c.fraction, 256), c.full ? 256 : 0);
+  }
 }
 
 TEST_F(GraphicsTest, PerPixelAlphaBlendsOverTheBackBuffer) {
