@@ -11,25 +11,17 @@
 #include "engine/Sound.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FileSystem.h"
-#include "game/EffectSprites.h"
 #include "game/Game.h"
 #include "game/GameFonts.h"
 #include "game/SoundBank.h"
-#include "game/SoundEmitters.h"
-#include "game/TextFormatter.h"
 #include "game/TextManager.h"
 #include "island/BirdFlock.h"
-#include "island/CollectableSpawner.h"
 #include "island/Dragonflies.h"
-#include "island/LifeSimulation.h"
+#include "island/IslandServices.h"
 #include "island/SceneryLayer.h"
 #include "island/WalkGrid.h"
-#include "island/village/Village.h"
 #include "screens/IntroScreens.h"
 #include "screens/LoadingScreen.h"
-#include "screens/NoticeBanner.h"
-#include "screens/ProgressMeter.h"
-#include "screens/StatusMeters.h"
 
 namespace {
 
@@ -69,13 +61,14 @@ Window* GameShell::ScreenOf(int state) const {
 
 void GameShell::MakeScreens(Made made, int when) {
   for (const Screen& row : Screens())
-    if (row.made == made && row.when == when) Slot(row) = row.make();
+    if (row.made == made && row.when == when) Slot(row) = row.make(*services_);
 }
 
 bool GameShell::Init() {
   game_ = Game::Instance();
   graphics_ = Graphics::Instance();
-  TextManager::Instance()->CreateFont();
+  services_ = std::make_unique<IslandServices>(*game_);
+  services_->texts().CreateFont();
   ReportMissingImages();
   if (graphics_) {
     if (game_->settings.fullscreen != 0 && graphics_->IsWindowed())
@@ -147,13 +140,13 @@ void GameShell::ActivateIfNeeded(int state, bool fromUpdate) {
 }
 
 void GameShell::SetUpBirds(bool /*fromUpdate*/) {
-  BirdFlock* birds = BirdFlock::Instance();
+  BirdFlock& birds = services_->birds();
   if (game_->CheckBirdsEatCrops())
-    birds->InitPerched(true);
+    birds.InitPerched(true);
   else if (Random(100) < 9)
-    Random(50) == 0 ? birds->InitFlying() : birds->InitPerched(false);
+    Random(50) == 0 ? birds.InitFlying() : birds.InitPerched(false);
   else
-    birds->Reset();
+    birds.Reset();
 }
 
 // The page starts its timing and fade-in afresh when shown from an update.
@@ -161,24 +154,21 @@ void GameShell::RestartFirstIntroPage(bool fromUpdate) {
   if (fromUpdate) ScreenAs<IntroScreen1>(ScreenState::Intro1)->ClearStarted();
 }
 
-void GameShell::RestDragonflies() {
-  if (dragonflies_) dragonflies_->Init(false);
-}
+void GameShell::RestDragonflies() { services_->dragonflies().Init(false); }
 
-void GameShell::KeepServicesAndScanSlots() {
-  walkGrid_ = WalkGrid::Instance();
-  sceneryLayer_ = SceneryLayer::Instance();
-  dragonflies_ = Dragonflies::Instance();
-  birdFlock_ = BirdFlock::Instance();
-  soundBank_ = SoundBank::Instance();
+// The main screen is made with them, on this frame.
+void GameShell::MakeIslandServices() { services_->MakeIsland(); }
+
+void GameShell::ScanSlotsAndSetVolumes() {
   game_->ScanSaveSlots();
-  soundBank_->SetMusicVolume(game_->record.musicVolume);
-  soundBank_->SetDefaultVolume(game_->record.soundVolume);
+  SoundBank& sounds = services_->soundBank();
+  sounds.SetMusicVolume(game_->record.musicVolume);
+  sounds.SetDefaultVolume(game_->record.soundVolume);
 }
 
 void GameShell::BuildIsland() {
-  sceneryLayer_->Rebuild();
-  walkGrid_->Build();
+  services_->scenery().Rebuild();
+  services_->walkGrid().Build();
 }
 
 void GameShell::RunLoadingStage() {
@@ -209,24 +199,18 @@ void GameShell::Shutdown() {
   if (graphics_) graphics_->SetDefaultFont(nullptr);
   defaultFont_.reset();
 
-  TearDown("Dragonflies", &Dragonflies::Destroy);
-  TearDown("BirdFlock", &BirdFlock::Destroy);
-  TearDown("WalkGrid", &WalkGrid::Destroy);
-  TearDown("NoticeBanner", &NoticeBanner::Destroy);
-  TearDown("SceneryLayer", &SceneryLayer::Destroy);
-  TearDown("SoundEmitters", &SoundEmitters::Destroy);
-  TearDown("EffectSprites", &EffectSprites::Destroy);
-  TearDown("LifeSimulation", &LifeSimulation::Destroy);
-  TearDown("Village", &Village::Destroy);
-  TearDown("StatusMeters", &StatusMeters::Destroy);
-  TearDown("ProgressMeter", &ProgressMeter::Destroy);
-  TearDown("TextManager", &TextManager::Destroy);
-  // Nothing else frees these two; after them only the sound bank and the game
-  // are left for the end of the program.
-  TearDown("CollectableSpawner", &CollectableSpawner::Destroy);
-  TearDown("TextFormatter", &TextFormatter::Destroy);
-  walkGrid_ = nullptr;
-  sceneryLayer_ = nullptr;
-  dragonflies_ = nullptr;
-  birdFlock_ = nullptr;
+  for (const ScreenService& service : ScreenServices()) TearDown(service.name, service.destroy);
+  // The services, from the last made to the first; the sound bank and the
+  // texts with them.
+  if (services_) services_->SetTearDownObserver(tearDownObserver_);
+  services_.reset();
+}
+
+std::vector<std::string> GameShell::TearDownOrder() {
+  std::vector<std::string> names;
+  for (const Screen& row : Screens()) names.push_back(row.name);
+  for (const ScreenService& service : ScreenServices()) names.push_back(service.name);
+  const std::vector<std::string> services = IslandServices::TearDownOrder();
+  names.insert(names.end(), services.begin(), services.end());
+  return names;
 }

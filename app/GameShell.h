@@ -3,18 +3,15 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/GameLoop.h"
 
-class BirdFlock;
 class BurweedFont;
-class Dragonflies;
 class Game;
 class Graphics;
-class SceneryLayer;
-class SoundBank;
-class WalkGrid;
+class IslandServices;
 class Window;
 
 // The game's frame loop and the owner of every full screen. Each frame it
@@ -25,7 +22,8 @@ class Window;
 // shut-down saves and tears everything down in a fixed order.
 //
 // The screens are rows of one table (ScreenTable.cpp): a new screen is its
-// own file pair and one row there.
+// own file pair and one row there. The services under them have their owner,
+// IslandServices, made with the shell's Init.
 class GameShell : public GameLoop {
  public:
   // When a screen is made.
@@ -41,7 +39,7 @@ class GameShell : public GameLoop {
   struct Screen {
     int state;
     const char* name;  // as shut-down names it
-    std::unique_ptr<Window> (*make)();
+    std::unique_ptr<Window> (*make)(IslandServices& services);
     Made made;
     int when;  // the loading stage, or the state whose entry makes it
     // Deleted when one of these states is activated (0: none); else kept to shut-down.
@@ -55,6 +53,9 @@ class GameShell : public GameLoop {
   };
   // Every screen, in the order shut-down deletes them.
   static std::span<const Screen> Screens();
+  // What shut-down deletes, in order: the screens, the screens' own
+  // singletons, then the services from the last made to the first.
+  static std::vector<std::string> TearDownOrder();
 
   // Opens the window and the display (GameLoop); nothing else exists yet.
   GameShell();
@@ -62,8 +63,8 @@ class GameShell : public GameLoop {
 
   // The window's focus: sound effects muted and the music paused while it is lost.
   bool OnNotify(NotifyCode code, int parameter) override;
-  // The fonts, the display mode the settings ask for, the splash and loading
-  // screens (and with the splash the sound bank); always true.
+  // The services' owner (texts and the sound bank), the fonts, the display
+  // mode the settings ask for, the splash and loading screens; always true.
   bool Init() override;
   // Saves the tribe and the settings, deletes the screens and the default
   // font, and destroys the services.
@@ -87,9 +88,16 @@ class GameShell : public GameLoop {
     void (GameShell::*beforeScreens)() = nullptr;
     void (GameShell::*afterScreens)() = nullptr;
   };
+  // A singleton of the screens' layer, destroyed after the screens.
+  struct ScreenService {
+    const char* name;
+    void (*destroy)();
+  };
   static const Screen kScreens[];
   static const LoadingWork kLoadingWork[];
+  static const ScreenService kScreenServices[];
   static std::span<const LoadingWork> LoadingWorks();
+  static std::span<const ScreenService> ScreenServices();
 
   // The row of the state, or null for a state without a screen.
   static const Screen* RowOf(int state);
@@ -109,18 +117,14 @@ class GameShell : public GameLoop {
   void SetUpBirds(bool fromUpdate);
   void RestartFirstIntroPage(bool fromUpdate);
   void RestDragonflies();
-  void KeepServicesAndScanSlots();
+  void MakeIslandServices();
+  void ScanSlotsAndSetVolumes();
   void BuildIsland();
 
   Game* game_ = nullptr;
-  WalkGrid* walkGrid_ = nullptr;
+  std::unique_ptr<IslandServices> services_;
   // One per row of the table, each owning its screen while it exists.
   std::vector<std::unique_ptr<Window>> screens_;
-  // Services kept from loading stage 2; they are destroyed through their own Destroy.
-  SceneryLayer* sceneryLayer_ = nullptr;
-  Dragonflies* dragonflies_ = nullptr;
-  BirdFlock* birdFlock_ = nullptr;
-  SoundBank* soundBank_ = nullptr;
   Graphics* graphics_ = nullptr;
   std::unique_ptr<BurweedFont> defaultFont_;
   int loadingStage_ = 0;

@@ -8,9 +8,12 @@
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreens.h"
 #include "screens/LoadingScreen.h"
+#include "screens/NoticeBanner.h"
 #include "screens/OverviewScreen.h"
+#include "screens/ProgressMeter.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/StatusMeters.h"
 #include "screens/TechScreen.h"
 #include "screens/TitleScreen.h"
 #include "screens/VillagerDetailScreen.h"
@@ -20,9 +23,11 @@ namespace {
 using Made = GameShell::Made;
 
 template <typename S>
-std::unique_ptr<Window> New() {
+std::unique_ptr<Window> New(IslandServices&) {
   return std::make_unique<S>();
 }
+
+using MakeScreen = std::unique_ptr<Window> (*)(IslandServices&);
 
 // A row as the table reads: how it is made, then what else it does.
 struct Row : GameShell::Screen {
@@ -54,16 +59,16 @@ struct Row : GameShell::Screen {
 };
 
 // Made by the loading frame of that stage, kept to shut-down.
-Row AtStage(int stage, int state, const char* name, std::unique_ptr<Window> (*make)()) {
+Row AtStage(int stage, int state, const char* name, MakeScreen make) {
   return {{.state = state, .name = name, .make = make, .made = Made::AtLoadingStage, .when = stage}};
 }
 // Made by Init.
-Row AtInit(int state, const char* name, std::unique_ptr<Window> (*make)()) {
+Row AtInit(int state, const char* name, MakeScreen make) {
   return {{.state = state, .name = name, .make = make, .made = Made::AtInit, .when = 0}};
 }
 // Made anew, with the other rows of the same entry state, when that state is
 // activated without its screen.
-Row OnEntryTo(int entry, int state, const char* name, std::unique_ptr<Window> (*make)()) {
+Row OnEntryTo(int entry, int state, const char* name, MakeScreen make) {
   return {{.state = state, .name = name, .make = make, .made = Made::OnEntry, .when = entry}};
 }
 
@@ -96,11 +101,20 @@ const GameShell::Screen GameShell::kScreens[] = {
 };
 
 const GameShell::LoadingWork GameShell::kLoadingWork[] = {
+    {.stage = 1, .beforeScreens = &GameShell::MakeIslandServices},
     // The title is made after the save slots were scanned.
-    {.stage = 2, .beforeScreens = &GameShell::KeepServicesAndScanSlots},
+    {.stage = 2, .beforeScreens = &GameShell::ScanSlotsAndSetVolumes},
     {.stage = 6, .afterScreens = &GameShell::BuildIsland},
+};
+
+const GameShell::ScreenService GameShell::kScreenServices[] = {
+    {"NoticeBanner", &NoticeBanner::Destroy},
+    {"StatusMeters", &StatusMeters::Destroy},
+    {"ProgressMeter", &ProgressMeter::Destroy},
 };
 
 std::span<const GameShell::Screen> GameShell::Screens() { return kScreens; }
 
 std::span<const GameShell::LoadingWork> GameShell::LoadingWorks() { return kLoadingWork; }
+
+std::span<const GameShell::ScreenService> GameShell::ScreenServices() { return kScreenServices; }

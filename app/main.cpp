@@ -4,7 +4,6 @@
 #include "engine/frame/SingleInstance.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/Game.h"
-#include "game/SoundBank.h"
 
 int main() {
   platform::sdl::InstallSdlBackend();
@@ -17,15 +16,15 @@ int main() {
     return 0;
   }
   {
-    // The window and the display exist from here; the shell's end destroys
-    // them, the input dispatcher and the log.
+    // The window and the display exist from here; the shell's shut-down
+    // destroys the services (the sound bank with them), its end the window,
+    // the display, the input dispatcher and the log.
     GameShell shell;
     if (shell.Init()) {
       shell.Run();
       shell.Shutdown();
     }
   }
-  SoundBank::Destroy();
   Game::Destroy();
   InputDispatcher::Destroy();
   return 0;

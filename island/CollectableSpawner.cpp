@@ -43,9 +43,13 @@ constexpr int32_t kFixedX = 259, kFixedY = 275;
 
 }  // namespace
 
+CollectableSpawner& CollectableSpawner::Make(Game& game, WalkGrid& walkGrid) {
+  if (instance_ == nullptr) new CollectableSpawner(&game, &walkGrid);
+  return *instance_;
+}
+
 CollectableSpawner* CollectableSpawner::Instance() {
-  if (instance_ == nullptr) new CollectableSpawner(Game::Instance(), WalkGrid::Instance());
-  return instance_;
+  return instance_ ? instance_ : &Make(*Game::Instance(), *WalkGrid::Instance());
 }
 
 void CollectableSpawner::Destroy() { delete instance_; }

@@ -28,7 +28,9 @@ class CollectableSpawner : public CollectablesLink {
  public:
   static constexpr uint32_t kLifetime = 75;  // game-clock seconds a find stays
 
-  // The singleton, built on first use over the game and the walk grid.
+  // The one spawner, made over the game and the walk grid given when there is none yet.
+  static CollectableSpawner& Make(Game& game, WalkGrid& walkGrid);
+  // The one spawner; made on first use over the game and the walk grid.
   static CollectableSpawner* Instance();
   static void Destroy();
 

@@ -4,17 +4,19 @@
 
 SceneryLayer* SceneryLayer::instance_ = nullptr;
 
-SceneryLayer* SceneryLayer::Instance() {
-  if (instance_ == nullptr) instance_ = new SceneryLayer();
-  return instance_;
+SceneryLayer& SceneryLayer::Make(Game& game) {
+  if (instance_ == nullptr) instance_ = new SceneryLayer(game);
+  return *instance_;
 }
+
+SceneryLayer* SceneryLayer::Instance() { return instance_ ? instance_ : &Make(*Game::Instance()); }
 
 void SceneryLayer::Destroy() {
   delete instance_;
   instance_ = nullptr;
 }
 
-SceneryLayer::SceneryLayer() : game_(Game::Instance()) { game_->scenery = this; }
+SceneryLayer::SceneryLayer(Game& game) : game_(&game) { game_->scenery = this; }
 
 SceneryLayer::~SceneryLayer() {
   // The game may have gone first (tests tear down in any order).

@@ -12,6 +12,9 @@ class Image;
 // keeps the overlay it is given and rebuilds nothing.
 class SceneryLayer : public SceneryLink {
  public:
+  // The one layer, made over the game given when there is none yet.
+  static SceneryLayer& Make(Game& game);
+  // The one layer; made on first use over the game.
   static SceneryLayer* Instance();
   static void Destroy();
 
@@ -25,7 +28,7 @@ class SceneryLayer : public SceneryLink {
   int GetOverlayY() const { return overlayY_; }
 
  private:
-  SceneryLayer();
+  explicit SceneryLayer(Game& game);
   ~SceneryLayer() override;
   SceneryLayer(const SceneryLayer&) = delete;
   SceneryLayer& operator=(const SceneryLayer&) = delete;

@@ -138,9 +138,13 @@ class Progress {
 
 }  // namespace
 
+WalkGrid& WalkGrid::Make(Game& game, Graphics* graphics) {
+  if (instance_ == nullptr) instance_ = new WalkGrid(game, graphics);
+  return *instance_;
+}
+
 WalkGrid* WalkGrid::Instance() {
-  if (instance_ == nullptr) instance_ = new WalkGrid();
-  return instance_;
+  return instance_ ? instance_ : &Make(*Game::Instance(), Graphics::Instance());
 }
 
 void WalkGrid::Destroy() {
@@ -148,7 +152,7 @@ void WalkGrid::Destroy() {
   instance_ = nullptr;
 }
 
-WalkGrid::WalkGrid() : game_(Game::Instance()), graphics_(Graphics::Instance()) {}
+WalkGrid::WalkGrid(Game& game, Graphics* graphics) : game_(&game), graphics_(graphics) {}
 
 void WalkGrid::Build() {
   for (auto& column : cells_) std::fill(std::begin(column), std::end(column), 0);

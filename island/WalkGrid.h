@@ -19,8 +19,11 @@ class WalkGrid {
   static constexpr int kRows = 168;
   static constexpr int kCellSize = 10;
 
-  // The one grid, built on first use; it links the game and the graphics
-  // that exist at that moment. Its cells read 0 until the first Build.
+  // The one grid, made from the game and the graphics given when there is
+  // none yet. Its cells read 0 until the first Build.
+  static WalkGrid& Make(Game& game, Graphics* graphics);
+  // The one grid; made on first use from the game and the graphics that
+  // exist at that moment.
   static WalkGrid* Instance();
   static void Destroy();
 
@@ -50,7 +53,7 @@ class WalkGrid {
   void DebugDraw();
 
  private:
-  WalkGrid();
+  WalkGrid(Game& game, Graphics* graphics);
   template <typename Keep>
   bool Fill(const Rect& area, int32_t code, Keep keep);
 

@@ -4,12 +4,11 @@
 // The main game screen: the island view with the villagers the player teaches,
 // the HUD, the status line and the queued messages.
 //
-// Not built yet: building it sets up the island's services; it shows nothing.
+// Not built yet: it shows nothing.
 class MainScreen : public Window {
  public:
-  // Creates, on first use, the village, the walk grid, the scenery, the birds,
-  // the dragonflies, the collectables, the life simulation, the effect sprites
-  // and the sound emitters.
+  // Made by the shell on the loading frame that makes the island's services,
+  // right after them.
   MainScreen();
   ~MainScreen() override;
 

@@ -126,9 +126,16 @@ void LoadSheets(VillagerSheets& s) {
 
 }  // namespace
 
+Village& Village::Make(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
+                       Graphics* graphics) {
+  if (instance_ == nullptr) new Village(game, walkGrid, soundEmitters, text, graphics);
+  return *instance_;
+}
+
 Village* Village::Instance() {
-  if (instance_ == nullptr) new Village();
-  return instance_;
+  if (instance_ != nullptr) return instance_;
+  return &Make(*Game::Instance(), *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
+               Graphics::Instance());
 }
 
 void Village::Destroy() {
@@ -136,13 +143,14 @@ void Village::Destroy() {
   instance_ = nullptr;
 }
 
-Village::Village()
-    : game_(Game::Instance()),
-      walkGrid_(WalkGrid::Instance()),
-      graphics_(Graphics::Instance()),
+Village::Village(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
+                 Graphics* graphics)
+    : game_(&game),
+      walkGrid_(&walkGrid),
+      graphics_(graphics),
       log_(Log::Instance()),
-      soundEmitters_(SoundEmitters::Instance()),
-      text_(TextManager::Instance()) {
+      soundEmitters_(&soundEmitters),
+      text_(&text) {
   if (instance_ == nullptr) instance_ = this;
   // The game's own rules (population, totems, the stew) ask this roster.
   game_->village = this;

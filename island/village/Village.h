@@ -44,11 +44,16 @@ class Village : public VillageLink {
  public:
   static constexpr int kSlots = kVillagerSlots;
 
-  // The singleton, built on first use from the services that exist then.
+  // The one village, made from the services given when there is none yet.
+  static Village& Make(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
+                       Graphics* graphics);
+  // The one village; made on first use from the services that exist then.
   static Village* Instance();
   static void Destroy();
 
-  Village();
+  // The first village made is the instance.
+  Village(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
+          Graphics* graphics);
   ~Village() override;
   Village(const Village&) = delete;
   Village& operator=(const Village&) = delete;

@@ -8,9 +8,8 @@
 
 #include "engine/App.h"
 #include "engine/SaveHeader.h"
-#include "game/EffectSprites.h"
 #include "game/Game.h"
-#include "game/SoundEmitters.h"
+#include "island/IslandServices.h"
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "tests/support/HeadlessTest.h"
@@ -41,10 +40,7 @@ class SaveSlots : public testing_support::HeadlessTest {
     Village::Instance();
   }
   void ShutDown() {
-    WalkGrid::Destroy();
-    SoundEmitters::Destroy();
-    EffectSprites::Destroy();
-    Village::Destroy();
+    IslandServices::DestroyAll();
     Game::Destroy();
   }
   // A later run of the program, up to and with the slot scan.

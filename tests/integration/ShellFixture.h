@@ -15,6 +15,7 @@
 #include "engine/Sound.h"
 #include "game/Game.h"
 #include "game/SoundBank.h"
+#include "island/IslandServices.h"
 #include "screens/LoadingScreen.h"
 #include "tests/support/HeadlessTest.h"
 
@@ -29,7 +30,7 @@ class ShellTest : public HeadlessTest {
   }
   void TearDown() override {
     if (shell) Quit();
-    SoundBank::Destroy();
+    IslandServices::DestroyAll();  // any a test made after the shell's end
     Game::Destroy();
     InputDispatcher::Destroy();
     AudioSystem::Reset();
@@ -75,22 +76,9 @@ class ShellTest : public HeadlessTest {
   void Quit() {
     shell->Shutdown();
     shell.reset();
-    SoundBank::Destroy();
     Game::Destroy();
     InputDispatcher::Destroy();
     game = nullptr;
-  }
-
-  // What shut-down tears down, in order: the screens in the shell's table
-  // order, then the services.
-  static std::vector<std::string> TearDownOrder() {
-    std::vector<std::string> names;
-    for (const GameShell::Screen& row : GameShell::Screens()) names.push_back(row.name);
-    for (const char* service : {"Dragonflies", "BirdFlock", "WalkGrid", "NoticeBanner", "SceneryLayer",
-                                "SoundEmitters", "EffectSprites", "LifeSimulation", "Village", "StatusMeters",
-                                "ProgressMeter", "TextManager", "CollectableSpawner", "TextFormatter"})
-      names.push_back(service);
-    return names;
   }
 
   Game* game = nullptr;

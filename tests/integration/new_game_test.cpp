@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "game/EffectSprites.h"
 #include "game/TextIds.h"
 #include "tests/integration/SaveSlotsFixture.h"
 #include "tests/island/support/ScriptedRandom.h"

@@ -27,8 +27,10 @@ TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEn
   EXPECT_NE(shell->ScreenOf(ScreenState::Splash), nullptr);
   EXPECT_NE(shell->ScreenOf(ScreenState::Loading), nullptr);
   EXPECT_EQ(shell->ScreenOf(ScreenState::Title), nullptr);
+  EXPECT_EQ(game->village, nullptr) << "the island's services wait for the loading frames";
 
   RunUntil(ScreenState::Title);
+  EXPECT_NE(game->village, nullptr);
   EXPECT_EQ(StateRuns(), (std::vector<int>{ScreenState::Splash, ScreenState::Loading, ScreenState::Title}));
   // The one start-up card shows for three to four seconds of the whole-second
   // game clock, at 30 frames a second; the title comes within about six.
@@ -64,7 +66,7 @@ TEST_F(ShellTest, TheGameGoesFromTheSplashThroughTheLoadingFramesToTheTitleAndEn
   EXPECT_GT(lit, 40) << "the title picture is on the screen";
 
   Quit();
-  EXPECT_EQ(tornDown, TearDownOrder());
+  EXPECT_EQ(tornDown, GameShell::TearDownOrder());
 }
 
 TEST_F(ShellTest, TheWindowsCloseCommandEndsTheMainLoopAndTheShellShutsDown) {
@@ -74,7 +76,7 @@ TEST_F(ShellTest, TheWindowsCloseCommandEndsTheMainLoopAndTheShellShutsDown) {
   shell->Run();
   EXPECT_EQ(game->screenState, ScreenState::Splash) << "closed during the splash";
   Quit();
-  EXPECT_EQ(tornDown, TearDownOrder()) << "screens never built are passed over";
+  EXPECT_EQ(tornDown, GameShell::TearDownOrder()) << "screens never built are passed over";
 }
 
 TEST_F(ShellTest, LosingTheFocusMutesTheEffectsAndPausesTheMusic) {
@@ -193,7 +195,7 @@ TEST_F(ShellTest, WithoutItsPicturesTheGameSaysSoAndStillRunsToTheTitleAndEnds) 
   Quit();
   const std::string log = testing_support::ReadText(documentsFolder / "ZOV" / "tiwara" / "zovLog.txt");
   EXPECT_NE(log.find("No images folder beside the program"), std::string::npos) << log.substr(0, 400);
-  EXPECT_EQ(tornDown.size(), TearDownOrder().size());
+  EXPECT_EQ(tornDown.size(), GameShell::TearDownOrder().size());
 }
 
 class ShellSavesTest : public ShellTest {

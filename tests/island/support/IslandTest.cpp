@@ -5,12 +5,7 @@
 
 #include "engine/App.h"
 #include "engine/Random.h"
-#include "game/EffectSprites.h"
-#include "game/SoundEmitters.h"
-#include "island/BirdFlock.h"
-#include "island/CollectableSpawner.h"
-#include "island/Dragonflies.h"
-#include "island/SceneryLayer.h"
+#include "island/IslandServices.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
 
@@ -30,14 +25,7 @@ void IslandTest::SetUp() {
 
 void IslandTest::TearDown() {
   // In the game's shut-down order; a service the test never made is no loss.
-  Dragonflies::Destroy();
-  BirdFlock::Destroy();
-  WalkGrid::Destroy();
-  SceneryLayer::Destroy();
-  SoundEmitters::Destroy();
-  EffectSprites::Destroy();  // a new game makes it
-  Village::Destroy();
-  CollectableSpawner::Destroy();
+  IslandServices::DestroyAll();
   Game::Destroy();
   drawing_.reset();
   HeadlessTest::TearDown();
