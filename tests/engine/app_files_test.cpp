@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/App.h"
@@ -290,10 +293,19 @@ TEST_F(AppFilesTest, LogReopenedInTheSameRunAppends) {
 }
 
 TEST(LogTest, AscTimeLayout) {
+  // In UTC for the test alone: the later tests of the process keep the local zone.
+  const char* zone = std::getenv("TZ");
+  const std::optional<std::string> saved = zone ? std::optional<std::string>(zone) : std::nullopt;
   setenv("TZ", "UTC", 1);
   tzset();
   EXPECT_EQ(Log::AscTime(0), "Thu Jan  1 00:00:00 1970");
   EXPECT_EQ(Log::AscTime(1'800'000'000), "Fri Jan 15 08:00:00 2027");
+  if (saved) {
+    setenv("TZ", saved->c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

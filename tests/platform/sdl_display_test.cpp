@@ -62,6 +62,9 @@ TEST(SdlDisplay, OpensAWindowShowsAFrameAndSwitchesToFullScreen) {
   display.DestroyWindow();
   EXPECT_FALSE(display.HasWindow());
   EXPECT_EQ(display.window(), nullptr);
+  // The display started the video system; its window's events would wait in
+  // SDL's queue for the next test of this process.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
