@@ -40,9 +40,11 @@ constexpr Service kServices[] = {
     {"SoundEmitters", Stage::Island, [](Game&) { SoundEmitters::Instance(); }, &SoundEmitters::Destroy},
     {"WalkGrid", Stage::Island, [](Game& game) { WalkGrid::Make(game, Graphics::Instance()); },
      &WalkGrid::Destroy},
-    {"SceneryLayer", Stage::Island, [](Game& game) { SceneryLayer::Make(game); }, &SceneryLayer::Destroy},
     {"CollectableSpawner", Stage::Island,
      [](Game& game) { CollectableSpawner::Make(game, *WalkGrid::Instance()); }, &CollectableSpawner::Destroy},
+    {"SceneryLayer", Stage::Island,
+     [](Game& game) { SceneryLayer::Make(game, Graphics::Instance(), *CollectableSpawner::Instance()); },
+     &SceneryLayer::Destroy},
     {"Village", Stage::Island,
      [](Game& game) {
        Village::Make(game, *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),

@@ -13,7 +13,9 @@ namespace island_testing {
 
 void IslandTest::SetUp() {
   HeadlessTest::SetUp();
+  // Before anything looks into the folder.
   if (withPictures) WriteVillagerPictures(programFolder / "images");
+  if (withSceneryPictures) WriteSceneryPictures(programFolder / "images");
   if (withGraphics) drawing_ = std::make_unique<testing_support::RecordingGraphics>();
   game_ = Game::Instance();
   SetGameClock(kStartClock);

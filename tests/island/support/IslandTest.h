@@ -33,6 +33,8 @@ class IslandTest : public testing_support::HeadlessTest {
 
   bool withGraphics = false;
   bool withPictures = false;
+  // The same for the scenery layer's sheets.
+  bool withSceneryPictures = false;
   // The recorder of drawing requests; null without withGraphics.
   testing_support::RecordingGraphics* drawing() { return drawing_.get(); }
 
