@@ -51,8 +51,14 @@ constexpr Service kServices[] = {
                      Graphics::Instance());
      },
      &Village::Destroy},
-    {"BirdFlock", Stage::Island, [](Game&) { BirdFlock::Instance(); }, &BirdFlock::Destroy},
-    {"Dragonflies", Stage::Island, [](Game&) { Dragonflies::Instance(); }, &Dragonflies::Destroy},
+    {"BirdFlock", Stage::Island,
+     [](Game& game) {
+       BirdFlock::Make(game, Graphics::Instance(), *Village::Instance(), *SoundBank::Instance());
+     },
+     &BirdFlock::Destroy},
+    {"Dragonflies", Stage::Island,
+     [](Game&) { Dragonflies::Make(Graphics::Instance(), *EffectSprites::Instance(), *SoundBank::Instance()); },
+     &Dragonflies::Destroy},
     {"LifeSimulation", Stage::Island, [](Game&) { LifeSimulation::Instance(); }, &LifeSimulation::Destroy},
 };
 
