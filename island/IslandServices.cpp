@@ -40,17 +40,25 @@ constexpr Service kServices[] = {
     {"SoundEmitters", Stage::Island, [](Game&) { SoundEmitters::Instance(); }, &SoundEmitters::Destroy},
     {"WalkGrid", Stage::Island, [](Game& game) { WalkGrid::Make(game, Graphics::Instance()); },
      &WalkGrid::Destroy},
-    {"SceneryLayer", Stage::Island, [](Game& game) { SceneryLayer::Make(game); }, &SceneryLayer::Destroy},
     {"CollectableSpawner", Stage::Island,
      [](Game& game) { CollectableSpawner::Make(game, *WalkGrid::Instance()); }, &CollectableSpawner::Destroy},
+    {"SceneryLayer", Stage::Island,
+     [](Game& game) { SceneryLayer::Make(game, Graphics::Instance(), *CollectableSpawner::Instance()); },
+     &SceneryLayer::Destroy},
     {"Village", Stage::Island,
      [](Game& game) {
        Village::Make(game, *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
                      Graphics::Instance());
      },
      &Village::Destroy},
-    {"BirdFlock", Stage::Island, [](Game&) { BirdFlock::Instance(); }, &BirdFlock::Destroy},
-    {"Dragonflies", Stage::Island, [](Game&) { Dragonflies::Instance(); }, &Dragonflies::Destroy},
+    {"BirdFlock", Stage::Island,
+     [](Game& game) {
+       BirdFlock::Make(game, Graphics::Instance(), *Village::Instance(), *SoundBank::Instance());
+     },
+     &BirdFlock::Destroy},
+    {"Dragonflies", Stage::Island,
+     [](Game&) { Dragonflies::Make(Graphics::Instance(), *EffectSprites::Instance(), *SoundBank::Instance()); },
+     &Dragonflies::Destroy},
     {"LifeSimulation", Stage::Island, [](Game&) { LifeSimulation::Instance(); }, &LifeSimulation::Destroy},
 };
 

@@ -181,7 +181,10 @@ TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
     title->SetActive(false);
     game->SetState(ScreenState::MainGame);
     shell->Update();
-    EXPECT_EQ(draws.asked, c.asked);
+    // The shell's own draws come first; a flock that perches draws its places after them.
+    ASSERT_GE(draws.asked.size(), c.asked.size());
+    EXPECT_EQ(std::vector<int>(draws.asked.begin(), draws.asked.begin() + c.asked.size()), c.asked);
+    EXPECT_EQ(draws.asked.size() > c.asked.size(), c.asked.size() == 2) << "only a placed flock draws more";
     shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
   }
 }

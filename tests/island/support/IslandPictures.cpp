@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "island/SceneryLayer.h"
 #include "tests/support/PictureFiles.h"
 
 namespace island_testing {
@@ -42,6 +43,12 @@ void WriteVillagerPictures(const std::filesystem::path& folder) {
   WriteGrid(folder, "collectables_images.png", 6, 9);
   WriteGrid(folder, "skelly.png", 4, 1);
   WriteGrid(folder, "ripple.png", 4, 1);
+}
+
+void WriteSceneryPictures(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const SceneryPicture& picture : kSceneryPictures)
+    WriteGrid(folder, picture.name, picture.columns, picture.rows);
 }
 
 }  // namespace island_testing

@@ -12,5 +12,7 @@ inline constexpr int kTestCellHeight = 12;
 // images folder), each an opaque grid of the sheet's columns and rows of
 // test cells; tiled sheets as their tile files.
 void WriteVillagerPictures(const std::filesystem::path& imagesFolder);
+// The same for the scenery layer's sheets.
+void WriteSceneryPictures(const std::filesystem::path& imagesFolder);
 
 }  // namespace island_testing

@@ -4,7 +4,11 @@
 #include <ostream>
 
 #include "engine/App.h"
+#include "engine/InputDispatcher.h"
 #include "engine/Random.h"
+#include "engine/Sound.h"
+#include "game/SoundBank.h"
+#include "game/SoundFiles.h"
 #include "island/IslandServices.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
@@ -13,7 +17,18 @@ namespace island_testing {
 
 void IslandTest::SetUp() {
   HeadlessTest::SetUp();
+  // Before anything looks into the folder.
   if (withPictures) WriteVillagerPictures(programFolder / "images");
+  if (withSceneryPictures) WriteSceneryPictures(programFolder / "images");
+  if (withSounds) {
+    // The first asset request settles where the asset folders are; the
+    // images folder beside the program keeps the sounds there too.
+    std::filesystem::create_directories(programFolder / "images");
+    AudioSystem::Reset();
+    const std::filesystem::path sounds = programFolder / "sounds";
+    for (const SoundFile& f : kSoundFiles) testing_support::WriteBytes(sounds / f.file, {1});
+    for (const char* f : kMusicFiles) testing_support::WriteBytes(sounds / f, {1});
+  }
   if (withGraphics) drawing_ = std::make_unique<testing_support::RecordingGraphics>();
   game_ = Game::Instance();
   SetGameClock(kStartClock);
@@ -21,11 +36,16 @@ void IslandTest::SetUp() {
   grid_ = WalkGrid::Instance();
   village_ = Village::Instance();
   grid_->Build();
+  if (withSounds) SoundBank::Instance();
 }
 
 void IslandTest::TearDown() {
   // In the game's shut-down order; a service the test never made is no loss.
   IslandServices::DestroyAll();
+  if (withSounds) {
+    InputDispatcher::Destroy();  // the music registered there
+    AudioSystem::Reset();
+  }
   Game::Destroy();
   drawing_.reset();
   HeadlessTest::TearDown();

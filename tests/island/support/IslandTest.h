@@ -33,6 +33,11 @@ class IslandTest : public testing_support::HeadlessTest {
 
   bool withGraphics = false;
   bool withPictures = false;
+  // The same for the scenery layer's sheets.
+  bool withSceneryPictures = false;
+  // Every sound and music file as a placeholder the recording audio device
+  // plays, and the sound bank built over them (torn down with the world).
+  bool withSounds = false;
   // The recorder of drawing requests; null without withGraphics.
   testing_support::RecordingGraphics* drawing() { return drawing_.get(); }
 
