@@ -133,11 +133,9 @@ bool App::WriteSaveFile(const void* data, size_t size, int slot) {
 bool App::ReadSaveFileKeepEpoch(void* buffer, size_t size, int slot, uint32_t& fileEpoch) {
   std::optional<std::vector<uint8_t>> bytes = Files().ReadFile(GetSaveFilePath(slot), SaveHeader::kSize + size);
   if (!bytes) return false;
-  std::optional<SaveHeader> header = SaveHeader::Decode(*bytes);
-  if (!header || !header->HasMagic() || header->payloadSize != size) return false;
-  if (bytes->size() < SaveHeader::kSize + size) return false;
-  std::memcpy(buffer, bytes->data() + SaveHeader::kSize, size);
-  fileEpoch = header->epoch;
+  std::optional<std::span<const uint8_t>> payload = SavePayload(*bytes, size, fileEpoch);
+  if (!payload) return false;
+  std::memcpy(buffer, payload->data(), size);
   return true;
 }
 
