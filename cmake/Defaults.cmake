@@ -10,6 +10,14 @@ if(ZOV_SANITIZE)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# The fuzz build instruments every library for coverage; only the fuzz targets
+# link libFuzzer itself.
+if(ZOV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # zov_defaults(<target>): warnings and the project's include root.
 function(zov_defaults target)
   target_compile_options(${target} PRIVATE ${ZOV_WARNINGS})

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -132,11 +133,9 @@ bool App::WriteSaveFile(const void* data, size_t size, int slot) {
 bool App::ReadSaveFileKeepEpoch(void* buffer, size_t size, int slot, uint32_t& fileEpoch) {
   std::optional<std::vector<uint8_t>> bytes = Files().ReadFile(GetSaveFilePath(slot), SaveHeader::kSize + size);
   if (!bytes) return false;
-  std::optional<SaveHeader> header = SaveHeader::Decode(*bytes);
-  if (!header || !header->HasMagic() || header->payloadSize != size) return false;
-  if (bytes->size() < SaveHeader::kSize + size) return false;
-  std::memcpy(buffer, bytes->data() + SaveHeader::kSize, size);
-  fileEpoch = header->epoch;
+  std::optional<std::span<const uint8_t>> payload = SavePayload(*bytes, size, fileEpoch);
+  if (!payload) return false;
+  std::memcpy(buffer, payload->data(), size);
   return true;
 }
 
@@ -149,54 +148,84 @@ bool App::ReadSaveFile(void* buffer, size_t size, int slot) {
 
 int App::DeleteSaveFile(int slot) { return Files().RemoveFile(GetSaveFilePath(slot)); }
 
-int ReadIniInt(const char* key, int defaultValue, const char* fileName) {
+namespace {
+
+// The text of the settings file in the program folder, nothing when the file is
+// missing or the folder and file name together reach 255 characters.
+std::optional<std::string> ReadIniText(const char* fileName) {
   std::string folder = App::ProgramFolder();
-  if (folder.size() + std::strlen(fileName) >= 255) return defaultValue;
+  if (folder.size() + std::strlen(fileName) >= 255) return std::nullopt;
   platform::FileSystem& files = Files();
   std::string path = folder + fileName;
   if (!files.IsFile(path)) path = FindIgnoringCase(path, files.ListFolder(folder));
   std::optional<std::vector<uint8_t>> bytes = files.ReadFile(path, 1 << 20);
-  if (!bytes) return defaultValue;
-  return ParseIniInt(std::string(bytes->begin(), bytes->end()), "zov", key, defaultValue);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
-int ParseIniInt(const std::string& text, const char* section, const char* key, int defaultValue) {
-  auto trim = [](std::string s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return std::string();
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-  };
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return std::string();
+  size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+// The trimmed value of the first line "key = value" inside the section, the
+// names matched whatever their case; nothing when no such line exists.
+std::optional<std::string> FindIniValue(const std::string& text, const char* section, const char* key) {
   size_t pos = 0;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) pos = 3;  // a UTF-8 byte-order mark
   bool inSection = false;
   while (pos <= text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string line = trim(text.substr(pos, end - pos));
+    std::string line = Trim(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
       size_t close = line.find(']');
-      inSection = close != std::string::npos && EqualsIgnoringCase(trim(line.substr(1, close - 1)), section);
+      inSection = close != std::string::npos && EqualsIgnoringCase(Trim(line.substr(1, close - 1)), section);
       continue;
     }
     if (!inSection) continue;
     size_t eq = line.find('=');
-    if (eq == std::string::npos || !EqualsIgnoringCase(trim(line.substr(0, eq)), key)) continue;
-    // The value: optional sign, then decimal digits; anything after them is
-    // ignored and a value without digits reads as 0. The digits add up in an
-    // unsigned 32-bit word that wraps, as the Windows reader's do: 4294967301
-    // reads 5, and 2147483648 and up come back negative.
-    std::string value = trim(line.substr(eq + 1));
-    size_t i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-    uint32_t result = 0;
-    while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i]))) {
-      result = result * 10 + static_cast<uint32_t>(value[i++] - '0');
-    }
-    return static_cast<int>(negative ? 0u - result : result);
+    if (eq == std::string::npos || !EqualsIgnoringCase(Trim(line.substr(0, eq)), key)) continue;
+    return Trim(line.substr(eq + 1));
   }
-  return defaultValue;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int ReadIniInt(const char* key, int defaultValue, const char* fileName) {
+  std::optional<std::string> text = ReadIniText(fileName);
+  return text ? ParseIniInt(*text, "zov", key, defaultValue) : defaultValue;
+}
+
+std::string ReadIniString(const char* key, const std::string& defaultValue, const char* fileName) {
+  std::optional<std::string> text = ReadIniText(fileName);
+  return text ? ParseIniString(*text, "zov", key, defaultValue) : defaultValue;
+}
+
+int ParseIniInt(const std::string& text, const char* section, const char* key, int defaultValue) {
+  std::optional<std::string> found = FindIniValue(text, section, key);
+  if (!found) return defaultValue;
+  // The value: optional sign, then decimal digits; anything after them is
+  // ignored and a value without digits reads as 0. The digits add up in an
+  // unsigned 32-bit word that wraps, as the Windows reader's do: 4294967301
+  // reads 5, and 2147483648 and up come back negative.
+  const std::string& value = *found;
+  size_t i = 0;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+  uint32_t result = 0;
+  while (i < value.size() && std::isdigit(static_cast<unsigned char>(value[i]))) {
+    result = result * 10 + static_cast<uint32_t>(value[i++] - '0');
+  }
+  return static_cast<int>(negative ? 0u - result : result);
+}
+
+std::string ParseIniString(const std::string& text, const char* section, const char* key,
+                           const std::string& defaultValue) {
+  return FindIniValue(text, section, key).value_or(defaultValue);
 }

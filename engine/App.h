@@ -79,3 +79,9 @@ int ReadIniInt(const char* key, int defaultValue, const char* fileName);
 // The integer a GetPrivateProfileInt-style reader finds for section/key in the
 // text of an ini file, or the default.
 int ParseIniInt(const std::string& text, const char* section, const char* key, int defaultValue);
+
+// The same for a text value, trimmed of blanks at both ends; the default when the
+// key is missing (an empty value is a value).
+std::string ReadIniString(const char* key, const std::string& defaultValue, const char* fileName);
+std::string ParseIniString(const std::string& text, const char* section, const char* key,
+                           const std::string& defaultValue);

@@ -18,3 +18,12 @@ std::optional<SaveHeader> SaveHeader::Decode(std::span<const uint8_t> bytes) {
   h.payloadSize = GetU32(bytes.data() + 8);
   return h;
 }
+
+std::optional<std::span<const uint8_t>> SavePayload(std::span<const uint8_t> file, size_t payloadSize,
+                                                    uint32_t& epoch) {
+  std::optional<SaveHeader> header = SaveHeader::Decode(file);
+  if (!header || !header->HasMagic() || header->payloadSize != payloadSize) return std::nullopt;
+  if (file.size() - SaveHeader::kSize < payloadSize) return std::nullopt;
+  epoch = header->epoch;
+  return file.subspan(SaveHeader::kSize, payloadSize);
+}

@@ -20,6 +20,12 @@ struct SaveHeader {
   bool HasMagic() const { return magic == kMagic; }
 };
 
+// The payload of a whole save file: the bytes after the header when the header
+// has the magic, names exactly payloadSize bytes and the file holds them all;
+// nothing otherwise. The file's epoch goes to `epoch`.
+std::optional<std::span<const uint8_t>> SavePayload(std::span<const uint8_t> file, size_t payloadSize,
+                                                    uint32_t& epoch);
+
 // Little-endian helpers shared by every record codec.
 inline void PutU32(uint8_t* out, uint32_t v) {
   out[0] = static_cast<uint8_t>(v);

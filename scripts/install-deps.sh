@@ -16,6 +16,8 @@ packages=(
   libcurl4-openssl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing: clang with libFuzzer and the sanitizers' runtimes
+  clang libclang-rt-dev
   # asset generator
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libvorbis-dev espeak-ng
   # real-window smoke tests

@@ -239,6 +239,20 @@ TEST_F(AppFilesTest, IniValuesWrapRoundThirtyTwoBits) {
   }
 }
 
+TEST_F(AppFilesTest, IniTextValues) {
+  WriteText(programFolder / "zov.ini",
+            "[zov]\r\nScoreServer =  http://h:8080/s.php \r\nEmpty=\r\n[other]\r\nName=x\r\n");
+  struct Case { const char* key; const char* def; const char* expected; };
+  for (Case c : std::vector<Case>{{"ScoreServer", "", "http://h:8080/s.php"},
+                                  {"scoreserver", "", "http://h:8080/s.php"},
+                                  {"Empty", "d", ""},
+                                  {"Name", "d", "d"},
+                                  {"Missing", "d", "d"}}) {
+    EXPECT_EQ(ReadIniString(c.key, c.def, "zov.ini"), c.expected) << c.key;
+  }
+  EXPECT_EQ(ReadIniString("ScoreServer", "d", "absent.ini"), "d");
+}
+
 TEST_F(AppFilesTest, IniReaderGivesTheDefaultForALongFolder) {
   fs::path deep = programFolder;
   while (deep.string().size() + std::string("zov.ini").size() < 260) deep /= "deeper-folder";

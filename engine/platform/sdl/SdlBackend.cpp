@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/platform/Backend.h"
+#include "engine/platform/curl/CurlHttpClient.h"
 #include "engine/platform/posix/PosixClock.h"
 #include "engine/platform/posix/PosixFileSystem.h"
 #include "engine/platform/posix/PosixInstanceLock.h"
@@ -27,6 +28,7 @@ struct Devices {
   SdlAudio audio;
   SdlMessageBox messageBox{display};
   posix::PosixInstanceLock instanceLock;
+  curl::CurlHttpClient http;
 };
 Devices* g_devices = nullptr;
 }  // namespace
@@ -42,7 +44,9 @@ void InstallSdlBackend() {
     SdlEvents::InstallSignalHandlers();
     g_devices = new Devices();
   }
-  Install(BackendOf(*g_devices));
+  Backend backend = BackendOf(*g_devices);
+  backend.http = &g_devices->http;
+  Install(backend);
 }
 
 }  // namespace platform::sdl
