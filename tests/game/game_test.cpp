@@ -90,6 +90,30 @@ TEST_F(GameObject, TheSettingsFileChoosesTheFirstScreenMode) {
   }
 }
 
+TEST_F(GameObject, TheForceKeysOverrideAStoredFullScreenByte) {
+  struct Case {
+    uint8_t stored;
+    const char* ini;
+    uint8_t loaded;
+  } cases[] = {
+      {1, "[zov]\nForceWindowed=1\n", 0},
+      {0, "[zov]\nForceWindowed=1\nForceFullScreen=1\n", 1},  // full screen is asked first
+      {1, "[zov]\nFullScreen=0\n", 1},                          // only the force keys override
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    std::filesystem::remove(programFolder / "zov.ini");
+    {
+      auto before = std::make_unique<Game>();
+      before->settings.fullscreen = c.stored;
+      ASSERT_TRUE(before->Save(0));
+    }
+    WriteIni(c.ini);
+    auto game = std::make_unique<Game>();
+    EXPECT_EQ(game->settings.fullscreen, c.loaded);
+  }
+}
+
 TEST_F(GameObject, DestroyForgetsTheObject) {
   Game* first = Game::Instance();
   first->record.food = 77;

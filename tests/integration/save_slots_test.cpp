@@ -85,6 +85,14 @@ TEST_F(SaveSlots, SavingWritesTheSettingsTheTribeAndItsSecondCopy) {
   // tribe failing does, and the other writes still run.
   files().FailWritesAfter(static_cast<long>(kSettingsFileSize + kTribeFileSize + 1000));
   EXPECT_TRUE(game().SaveAll());
+  // The tribe failing fails the save, though the settings before it were written.
+  settings().previousSlot = 4;
+  record().food += 50;
+  const Bytes settingsFile = FileBytes(0), tribeFile = FileBytes(3);
+  files().FailWritesAfter(static_cast<long>(kSettingsFileSize + 1000));
+  EXPECT_FALSE(game().SaveAll());
+  EXPECT_NE(FileBytes(0), settingsFile);
+  EXPECT_EQ(FileBytes(3), tribeFile);
   files().FailWritesAfter(100);
   EXPECT_FALSE(game().SaveAll());
 }

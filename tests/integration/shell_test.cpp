@@ -11,6 +11,8 @@
 
 #include "engine/Log.h"
 #include "engine/Window.h"
+#include "game/Game.h"
+#include "game/TextIds.h"
 #include "screens/IntroScreens.h"
 #include "tests/game/ScriptedDraws.h"
 #include "tests/integration/ShellFixture.h"
@@ -166,25 +168,34 @@ TEST_F(ShellStatesTest, AStateWithoutAScreenShowsNothingButKeepsTheAutosave) {
 TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
   struct Case {
     const char* what;
+    bool damBuilt;
     std::deque<int> draws;
     std::vector<int> asked;
+    bool placed;
   };
   const Case cases[] = {
-      {"most entries reset the flock", {9}, {100}},
-      {"a few place it", {8, 3}, {100, 50}},
+      {"most entries reset the flock", false, {9}, {100}, false},
+      {"a few place it", false, {8, 3}, {100, 50}, true},
+      // The flock perches at the field without a draw of the shell's, and the player hears why.
+      {"with the dam built the birds eat the crops", true, {}, {}, true},
   };
   Window* title = shell->ScreenOf(ScreenState::Title);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    game->record.projects[WorkTarget::Dam].done = c.damBuilt ? 1 : 0;
+    game->record.projects[WorkTarget::Scarecrow].done = 0;
+    game->record.birdFreeHarvests = 0;
+    game->record.messageFlags[TextId::BirdsMessage] = 1;
     testing_support::ScriptedDraws draws;
     draws.values = c.draws;
     title->SetActive(false);
     game->SetState(ScreenState::MainGame);
     shell->Update();
-    // The shell's own draws come first; a flock that perches draws its places after them.
+    // The shell's own draws come first; a flock that is placed draws its places after them.
     ASSERT_GE(draws.asked.size(), c.asked.size());
     EXPECT_EQ(std::vector<int>(draws.asked.begin(), draws.asked.begin() + c.asked.size()), c.asked);
-    EXPECT_EQ(draws.asked.size() > c.asked.size(), c.asked.size() == 2) << "only a placed flock draws more";
+    EXPECT_EQ(draws.asked.size() > c.asked.size(), c.placed) << "only a placed flock draws more";
+    EXPECT_EQ(game->record.messageFlags[TextId::BirdsMessage], c.damBuilt ? 0 : 1);
     shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
   }
 }

@@ -12,10 +12,12 @@
 #include "game/TextManager.h"
 #include "island/village/ThinkTimer.h"
 #include "tests/island/support/IslandTest.h"
+#include "tests/island/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::IslandTest;
+using island_testing::ScriptedRandom;
 using Step = IslandTest::Step;
 
 const char* Text(int id) { return TextManager::Instance()->GetString(id); }
@@ -304,6 +306,32 @@ TEST_F(ActionQueue, AClockThatGoesBackMakesTheVillagersPlanAnew) {
   Frame();
   EXPECT_TRUE(Queue(v).empty());
   EXPECT_NE(LogText().find("The game clock went back"), std::string::npos);
+}
+
+TEST_F(ActionQueue, LookingAroundTurnsTheHeadToAColumnThatFitsTheFacing) {
+  const struct {
+    int32_t facing;
+    int columns;  // the draw's range
+    int draw;
+    int32_t head;
+  } cases[] = {
+      {Facing::UpRight, 4, 2, 1},  {Facing::UpRight, 4, 3, 3}, {Facing::DownRight, 7, 6, 6},
+      {Facing::DownLeft, 7, 0, 0}, {Facing::UpLeft, 4, 1, 2},  {Facing::UpLeft, 4, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "facing " << c.facing << ", draw " << c.draw);
+    villager(v).facing = c.facing;
+    villager(v).headCell = 5;
+    ScriptedRandom script;
+    script.Then(100, 3).Then(c.columns, c.draw);
+    village().LookAround(v, 4);
+    EXPECT_EQ(villager(v).headCell, c.head);
+    EXPECT_EQ(script.Remaining(), 0u);
+  }
+  ScriptedRandom missed;
+  missed.Then(100, 4);
+  village().LookAround(v, 4);
+  EXPECT_EQ(villager(v).headCell, 3) << "a draw of 4 is no 4 percent chance";
 }
 
 TEST_F(ActionQueue, BadIndexesChangeNothing) {

@@ -464,9 +464,13 @@ TEST_F(Creation, NameAndInterestTextsAreCutToTheirRoom) {
   village().FormatLikes(-1, likes, sizeof likes);
   EXPECT_STREQ(likes, "");
   villager(v).likes[0] = 0;
+  villager(v).likes[1] = 61;
+  villager(v).likes[4] = 17;
   village().FormatLikes(v, likes, sizeof likes);
-  EXPECT_EQ(std::string(likes),
-            Village::FormatInterests(villager(v).likes, Text(TextId::LikesList)).substr(0, 63));
+  EXPECT_STREQ(likes, "ants, dirt, the ocean") << "the detail screen's list";
+  char cut[8];
+  village().FormatLikes(v, cut, sizeof cut);
+  EXPECT_STREQ(cut, "ants, d");
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ TEST_F(Picking, APressTakesTheVillagerDrawnOnTop) {
   // The dead and the totems can be picked too (the gravestone and the totem have their own uses).
   villager(back).inUse = villager(frontOne).inUse = 0;
   EXPECT_EQ(village().PickVillagerAt(215, 215), corpse);
+  const int elder = AddVillager(300, 395, 2, 700);
+  const int totem = village().MakeElderTotem(elder);  // raised at (300, 405)
+  villager(elder).inUse = villager(corpse).inUse = 0;
+  village().SortDrawOrder();
+  EXPECT_EQ(village().PickVillagerAt(215, 215), totem);
+  EXPECT_EQ(villager(totem).selected, 1);
 }
 
 TEST_F(Picking, ADropGoesToTheLowestIndexLivingVillager) {
