@@ -12,7 +12,7 @@ constexpr Color kLabelActiveColour(85, 85, 85, 255);
 }  // namespace
 
 Button* NewDialogButton(int id, const char* label, Window* listener) {
-  auto* button = new Button(id, "popup_button1.png", 0, 0, listener);
+  auto* button = new Button(id, Images::PopupButton.name, 0, 0, listener);
   button->SetLabel(label, kLabelColour, kLabelActiveColour, kLabelActiveColour, nullptr);
   button->SetSounds(SoundBank::Instance()->GetSample(kClickSound), nullptr);
   return button;

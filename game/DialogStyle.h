@@ -1,20 +1,17 @@
 #pragma once
 #include "engine/Types.h"
+#include "game/ImageFiles.h"
 
 class Button;
 class Window;
 
 // What the game's dialogs share: the frames, and the push button with its
 // black label that turns dark grey under the pointer, clicking with sound 74.
-inline constexpr const char* kGreenDialogFrame = "GreenDlgTileGrid.png";
-inline constexpr const char* kOrangeDialogFrame = "OrangeDlgTileGrid.png";
-inline constexpr int kDialogFrameColumns = 9;
-inline constexpr int kDialogFrameRows = 1;
 inline constexpr int kOrangeDialogStyle = 2;  // every other style is green
 
 // The frame picture of a dialog style.
-inline const char* DialogFrameOf(int style) {
-  return style == kOrangeDialogStyle ? kOrangeDialogFrame : kGreenDialogFrame;
+inline const ImageFile& DialogFrameOf(int style) {
+  return style == kOrangeDialogStyle ? Images::OrangeDialogFrame : Images::GreenDialogFrame;
 }
 
 // A dialog's push button at (0, 0) of its listener, with its label and click.

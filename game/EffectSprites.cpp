@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 
 EffectSprites* EffectSprites::instance_ = nullptr;
 
@@ -11,32 +12,31 @@ namespace {
 
 struct KindInfo {
   int32_t kind;
-  const char* sheet;
-  int columns, rows;
+  const ImageFile& sheet;
   int32_t finalFrame;
   int randomStart;  // the start frame is Random(randomStart); 0 starts at frame 0
 };
 
 constexpr KindInfo kKinds[] = {
-    {EffectKind::Waves, "waves_proto.png", 10, 1, 10, 0},
-    {EffectKind::YellowSparkle, "yellow_sparkle.png", 10, 1, 9, 0},
-    {EffectKind::SparkleStrip2, "sparklestrip2.png", 10, 1, 10, 0},
-    {EffectKind::SparkleStrip, "sparklestrip.png", 10, 1, 10, 0},
-    {EffectKind::Dust, "dust2.png", 9, 1, 8, 0},
-    {EffectKind::Algae, "algae.png", 4, 4, 15, 0},
-    {EffectKind::Rainbow, "rainbow.png", 10, 1, 10, 0},
-    {EffectKind::Bubble, "bubble.png", 10, 1, 10, 0},
-    {EffectKind::Candle, "candlestrip.png", 9, 1, 8, 8},
-    {EffectKind::Fire, "firestrip.png", 4, 2, 7, 0},
-    {EffectKind::Petals, "petalstrip.png", 12, 3, 35, 0},
-    {EffectKind::WaterfallA, "waterfallanimA.png", 8, 4, 23, 6},
-    {EffectKind::WaterfallB, "waterfallanimb.png", 4, 2, 7, 6},
-    {EffectKind::Foam, "foam.png", 4, 2, 7, 6},
-    {EffectKind::CarriedItem, "carrying.png", 13, 2, 10, 0},
-    {EffectKind::Spray, "spray.png", 12, 1, 11, 10},
-    {EffectKind::SharpSparkle, "sharp_sparkle.png", 10, 1, 10, 0},
-    {EffectKind::BlurrySparkle, "blurry_sparkle.png", 10, 1, 10, 0},
-    {EffectKind::Collectable, "collectables_images.png", 6, 9, 10, 0},
+    {EffectKind::Waves, Images::Waves, 10, 0},
+    {EffectKind::YellowSparkle, Images::YellowSparkle, 9, 0},
+    {EffectKind::SparkleStrip2, Images::SparkleStrip2, 10, 0},
+    {EffectKind::SparkleStrip, Images::SparkleStrip, 10, 0},
+    {EffectKind::Dust, Images::Dust, 8, 0},
+    {EffectKind::Algae, Images::Algae, 15, 0},
+    {EffectKind::Rainbow, Images::Rainbow, 10, 0},
+    {EffectKind::Bubble, Images::Bubble, 10, 0},
+    {EffectKind::Candle, Images::Candle, 8, 8},
+    {EffectKind::Fire, Images::Fire, 7, 0},
+    {EffectKind::Petals, Images::Petals, 35, 0},
+    {EffectKind::WaterfallA, Images::WaterfallA, 23, 6},
+    {EffectKind::WaterfallB, Images::WaterfallB, 7, 6},
+    {EffectKind::Foam, Images::Foam, 7, 6},
+    {EffectKind::CarriedItem, Images::CarriedItems, 10, 0},
+    {EffectKind::Spray, Images::Spray, 11, 10},
+    {EffectKind::SharpSparkle, Images::SharpSparkle, 10, 0},
+    {EffectKind::BlurrySparkle, Images::BlurrySparkle, 10, 0},
+    {EffectKind::Collectable, Images::Collectables, 10, 0},
 };
 
 const KindInfo* InfoOf(int kind) {
@@ -73,8 +73,7 @@ void EffectSprites::Destroy() {
 }
 
 EffectSprites::EffectSprites() {
-  for (const KindInfo& info : kKinds)
-    sheets_[info.kind] = std::make_unique<GridImage>(info.sheet, info.columns, info.rows);
+  for (const KindInfo& info : kKinds) sheets_[info.kind] = LoadGrid(info.sheet);
 }
 
 EffectSprites::~EffectSprites() = default;

@@ -18,20 +18,18 @@
 //     ... rasterise char(g.code) into (g.left, g.top)-(g.right, g.bottom) ...
 //   }
 //
-// The sheets are PNG files named after the sheet names below with ".png"
-// appended; glyph pixels are white and the alpha carries the shape.
+// The sheets are the PNG files Images::ArialBoldSheet and Images::BurweedSheet
+// (game/ImageFiles.h); glyph pixels are white and the alpha carries the shape.
 
 inline constexpr int kFontGlyphCount = 73;                 // glyphs, without the end entry
 inline constexpr int kGlyphTableLength = kFontGlyphCount + 1;
 
 // The UI font of labels and controls.
 extern const Glyph kArialBoldGlyphs[kGlyphTableLength];
-inline constexpr const char* kArialBoldSheet = "zovarialbold";
 inline constexpr int kArialBoldLetterSpacing = 1;
 inline constexpr int kArialBoldLineHeight = 20;
 
 // The display font, the default font of every text drawn without a font.
 extern const Glyph kBurweedGlyphs[kGlyphTableLength];
-inline constexpr const char* kBurweedSheet = "zovBurweed27";
 inline constexpr int kBurweedLetterSpacing = 0;
 inline constexpr int kBurweedLineHeight = 27;

@@ -1,11 +1,14 @@
 #include "game/GameFonts.h"
 
 #include "game/FontGlyphs.h"
+#include "game/ImageFiles.h"
 
-ArialBoldFont::ArialBoldFont() { Load(kArialBoldSheet, kArialBoldGlyphs, kArialBoldLetterSpacing); }
+ArialBoldFont::ArialBoldFont() {
+  Load(Images::ArialBoldSheet.name, kArialBoldGlyphs, kArialBoldLetterSpacing);
+}
 
 int ArialBoldFont::GetLetterSpacing() { return kArialBoldLetterSpacing; }
 
-BurweedFont::BurweedFont() { Load(kBurweedSheet, kBurweedGlyphs, kBurweedLetterSpacing); }
+BurweedFont::BurweedFont() { Load(Images::BurweedSheet.name, kBurweedGlyphs, kBurweedLetterSpacing); }
 
 int BurweedFont::GetLetterSpacing() { return kBurweedLetterSpacing; }

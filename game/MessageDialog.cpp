@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/TextField.h"
 #include "game/DialogStyle.h"
+#include "game/ImageLoad.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 
@@ -29,7 +30,7 @@ MessageDialog::~MessageDialog() = default;
 
 void MessageDialog::Build(const char* text, int style, bool hasCancel) {
   result_ = hasCancel ? -1 : 0;
-  frame_ = std::make_unique<GridImage>(DialogFrameOf(style), kDialogFrameColumns, kDialogFrameRows);
+  frame_ = LoadGrid(DialogFrameOf(style));
 
   auto* label = new TextField(this, 400, 300, text, AlignCentre, TextManager::Instance()->GetFont());
   Rect labelRect;

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "game/DialogStyle.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 #include "game/IslandLinks.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
@@ -23,10 +24,14 @@ constexpr int kWrapChars = 200;
 
 const char* ArrowPicture(int32_t direction) {
   switch (direction) {
-    case ArrowDirection::Up: return "arrowglow.png";
-    case ArrowDirection::Down: return "arrowglowdown.png";
-    case ArrowDirection::Left: return "arrowleftglow.png";
-    case ArrowDirection::Right: return "arrowrightglow.png";
+    case ArrowDirection::Up:
+      return Images::ArrowUp.name;
+    case ArrowDirection::Down:
+      return Images::ArrowDown.name;
+    case ArrowDirection::Left:
+      return Images::ArrowLeft.name;
+    case ArrowDirection::Right:
+      return Images::ArrowRight.name;
     default: return nullptr;
   }
 }
@@ -44,7 +49,7 @@ MessagePopup::MessagePopup(int32_t textId, int32_t direction, int x, int y, bool
       tutorialLayout_(textId >= TextId::FirstTutorial && textId <= TextId::LastTutorial),
       textId_(textId),
       game_(Game::Instance()),
-      frame_(std::make_unique<GridImage>(kGreenDialogFrame, kDialogFrameColumns, kDialogFrameRows)),
+      frame_(LoadGrid(Images::GreenDialogFrame)),
       direction_(direction),
       arrowOnScenery_(arrowOnScenery) {
   Graphics* graphics = Graphics::Instance();

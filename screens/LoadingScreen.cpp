@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/TextField.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "screens/ProgressMeter.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int kTipCount = TextId::LastLoadingTip - TextId::FirstTip + 1;
 constexpr Color kLabelColour(34, 34, 34, 255);
 constexpr int kBarKind = 3;
-
-std::unique_ptr<GridImage> Picture(const char* name) { return std::make_unique<GridImage>(name, 1, 1); }
 
 TextField* Label(Window* screen, int centreX, int top, const char* text, Font* font) {
   auto* label = new TextField(screen, centreX, top, text, AlignCentre, font);
@@ -28,11 +27,11 @@ TextField* Label(Window* screen, int centreX, int top, const char* text, Font* f
 LoadingScreen::LoadingScreen()
     : game_(Game::Instance()),
       meter_(ProgressMeter::Instance()),
-      background_(Picture("loading.jpg")),
-      logo_(Picture("logo1.png")),
-      makerLogo_(Picture("zovLogo.png")),
-      publisherLogo_(Picture("nrp_Logo.png")),
-      smallLogo_(Picture("small_logo.png")) {
+      background_(LoadGrid(Images::LoadingBackground)),
+      logo_(LoadGrid(Images::Logo)),
+      makerLogo_(LoadGrid(Images::MakerLogo)),
+      publisherLogo_(LoadGrid(Images::PublisherLogo)),
+      smallLogo_(LoadGrid(Images::SmallLogo)) {
   if (Graphics* g = Graphics::Instance()) SetRect(0, 0, g->GetWidth(), g->GetHeight());
   TextManager* texts = TextManager::Instance();
   AddChild(Label(this, 400, 550, texts->GetString(TextId::Loading), nullptr));

@@ -4,6 +4,7 @@
 
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 
 ProgressMeter* ProgressMeter::instance_ = nullptr;
 
@@ -31,8 +32,8 @@ void ProgressMeter::Destroy() {
 }
 
 ProgressMeter::ProgressMeter()
-    : frame_(std::make_unique<Image>("BambooMeterFrame1.png")),
-      tile_(std::make_unique<Image>("LoadColor.png")) {}
+    : frame_(std::make_unique<Image>(Images::MeterFrame.name)),
+      tile_(std::make_unique<Image>(Images::MeterTile.name)) {}
 
 ProgressMeter::~ProgressMeter() = default;
 

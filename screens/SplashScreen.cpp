@@ -1,22 +1,24 @@
 #include "screens/SplashScreen.h"
 
+#include <iterator>
+
 #include "engine/App.h"
 #include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "game/Game.h"
+#include "game/ImageFiles.h"
 #include "game/SoundBank.h"
 
 namespace {
 
-constexpr const char* kPictureFiles[SplashScreen::kMaxPictures] = {"SPLASH_BG.JPG", "SPLASH1_BG.JPG",
-                                                                   "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"};
+static_assert(std::size(Images::SplashPictures) == SplashScreen::kMaxPictures);
 constexpr SoundId kChime = 80;
 
 }  // namespace
 
 SplashScreen::SplashScreen() : game_(Game::Instance()), soundBank_(SoundBank::Instance()) {
-  for (const char* file : kPictureFiles)
-    if (ImageFileExists(file)) pictures_[pictureCount_++] = std::make_unique<Image>(file);
+  for (const ImageFile& file : Images::SplashPictures)
+    if (ImageFileExists(file.name)) pictures_[pictureCount_++] = std::make_unique<Image>(file.name);
 }
 
 SplashScreen::~SplashScreen() = default;

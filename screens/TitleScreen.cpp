@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 
@@ -13,8 +14,8 @@ constexpr Color kLabelHoverColour(51, 51, 0, 255);
 
 }  // namespace
 
-TitleScreen::TitleScreen() : picture_(std::make_unique<Image>("kh2_boxshot.jpg")) {
-  auto* quit = new Button(kQuitId, "empty1.png", 145, 350, this);
+TitleScreen::TitleScreen() : picture_(std::make_unique<Image>(Images::TitleBackground.name)) {
+  auto* quit = new Button(kQuitId, Images::MenuButton.name, 145, 350, this);
   quit->SetLabel(TextManager::Instance()->GetString(TextId::Quit), kLabelColour, kLabelHoverColour,
                  kLabelHoverColour, nullptr);
   AddChild(quit);

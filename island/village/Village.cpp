@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 #include "game/SoundEmitters.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
@@ -100,28 +101,24 @@ VillagerSheets::~VillagerSheets() = default;
 
 namespace {
 
-std::unique_ptr<GridImage> Grid(const char* name, int columns, int rows) {
-  return std::make_unique<GridImage>(name, columns, rows);
-}
-
 // Each load writes its lines to the log; a sheet that is missing or broken
 // stays empty and the village works on without it.
 void LoadSheets(VillagerSheets& s) {
-  s.femaleHeads = Grid("female_heads.png", 7, 30);
-  s.oldFemaleHeads = Grid("female_heads_old.png", 7, 30);
-  s.femaleBodies = GridImage::GridImageTiled("female_bodies", ".png", 2, 3, 32, 30);
-  s.femaleActions = GridImage::GridImageTiled("female_actions", ".png", 1, 3, 9, 30);
-  s.maleHeads = Grid("male_heads.png", 7, 30);
-  s.oldMaleHeads = Grid("male_heads_old.png", 7, 30);
-  s.maleBodies = GridImage::GridImageTiled("male_bodies", ".png", 2, 3, 32, 30);
-  s.maleActions = GridImage::GridImageTiled("male_actions", ".png", 1, 3, 9, 30);
-  s.totems = Grid("totems.png", 8, 1);
-  s.shadow = std::make_unique<Image>("peep_shadow1.png");
-  s.focusCircle = std::make_unique<Image>("focus_circle.png");
-  s.carriedItems = Grid("carrying.png", 13, 2);
-  s.collectables = Grid("collectables_images.png", 6, 9);
-  s.skeleton = Grid("skelly.png", 4, 1);
-  s.ripple = Grid("ripple.png", 4, 1);
+  s.femaleHeads = LoadGrid(Images::FemaleHeads);
+  s.oldFemaleHeads = LoadGrid(Images::OldFemaleHeads);
+  s.femaleBodies = LoadTiledGrid(Images::FemaleBodies);
+  s.femaleActions = LoadTiledGrid(Images::FemaleActions);
+  s.maleHeads = LoadGrid(Images::MaleHeads);
+  s.oldMaleHeads = LoadGrid(Images::OldMaleHeads);
+  s.maleBodies = LoadTiledGrid(Images::MaleBodies);
+  s.maleActions = LoadTiledGrid(Images::MaleActions);
+  s.totems = LoadGrid(Images::Totems);
+  s.shadow = std::make_unique<Image>(Images::Shadow.name);
+  s.focusCircle = std::make_unique<Image>(Images::FocusCircle.name);
+  s.carriedItems = LoadGrid(Images::CarriedItems);
+  s.collectables = LoadGrid(Images::Collectables);
+  s.skeleton = LoadGrid(Images::Skeleton);
+  s.ripple = LoadGrid(Images::Ripple);
 }
 
 }  // namespace

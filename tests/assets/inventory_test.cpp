@@ -3,11 +3,16 @@
 // allow and a whole number of frames or cells.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/kit/Surface.h"
+#include "game/ImageFiles.h"
 #include "game/SoundFiles.h"
 #include "tests/assets/AssetReaders.h"
 
@@ -15,11 +20,11 @@ namespace {
 
 using assets::Kind;
 
-// One picture: its grid (columns x rows as the code cuts it) and the range of
-// one cell's size that the places where it is drawn allow. 0 = no bound.
+// One picture of the shared table (its name and the grid the code cuts it
+// into) and the range of one cell's size that the places where it is drawn
+// allow. 0 = no bound.
 struct PictureRule {
-  const char* name;
-  int columns, rows;
+  ImageFile file;
   int minCellW, maxCellW, minCellH, maxCellH;
 };
 
@@ -28,150 +33,200 @@ constexpr int kAny = 0;
 // Widths and heights per cell, from the layouts that draw them.
 const PictureRule kPictures[] = {
     // Font sheets: wide and tall enough for the glyph tables as they stand.
-    {"zovarialbold.png", 1, 1, 727, kAny, 40, kAny},
-    {"zovBurweed27.png", 1, 1, 793, kAny, 54, kAny},
+    {Images::ArialBoldSheet, 727, kAny, 40, kAny},
+    {Images::BurweedSheet, 793, kAny, 54, kAny},
     // Dialog frames, nine cells in a row; the cell sets every dialog's size.
-    {"GreenDlgTileGrid.png", 9, 1, 16, 64, 16, 64},
-    {"OrangeDlgTileGrid.png", 9, 1, 16, 64, 16, 64},
+    {Images::GreenDialogFrame, 16, 64, 16, 64},
+    {Images::OrangeDialogFrame, 16, 64, 16, 64},
     // Buttons: three frames (normal, hover, pressed).
-    {"popup_button1.png", 3, 1, 80, 110, 20, 49},       // "Refresh" fits; Delete clears the name field; rows 50 apart
-    {"main_wide_button2.png", 3, 1, 95, 133, 20, 37},   // "Statistics" fits; two at x 5 and 138; above the bottom
-    {"empty1.png", 3, 1, 120, 120, 30, 30},             // the 120 x 30 menu zones
-    {"ultra_wide_button.png", 3, 1, 310, 450, 20, 50},  // the longest answers fit; inside a 450 frame
-    {"MS_Button_01.png", 3, 1, 110, 127, 20, 48},       // "Collections" fits; Puzzles at x 78 stays in the panel
-    {"MS_Button_02.png", 3, 1, 56, 184, 20, 40},        // the next button is 40 lower
-    {"MS_Button_03.png", 3, 1, 60, 149, 20, 56},
-    {"MS_Button_04.png", 3, 1, 60, 148, 20, 49},
-    {"main_detail_button.png", 3, 1, 70, 119, 20, 50},
-    {"leftarrow.png", 3, 1, 16, 43, 16, 39},  // help arrows 43 apart, above the bottom
-    {"rightarrow.png", 3, 1, 16, 43, 16, 39},
-    {"research_button.png", 3, 1, 48, 65, 20, 60},  // "Buy" fits; ends near the area's hover rect
-    {"info_button.png", 3, 1, 20, 43, 20, 60},      // the Buy button is 43 to the right
+    {Images::PopupButton, 80, 110, 20, 49},     // "Refresh" fits; Delete clears the name field; rows 50 apart
+    {Images::MainWideButton, 95, 133, 20, 37},  // "Statistics" fits; two at x 5 and 138; above the bottom
+    {Images::MenuButton, 120, 120, 30, 30},     // the 120 x 30 menu zones
+    {Images::UltraWideButton, 310, 450, 20, 50},  // the longest answers fit; inside a 450 frame
+    {Images::MainButton1, 110, 127, 20, 48},      // "Collections" fits; Puzzles at x 78 stays in the panel
+    {Images::MainButton2, 56, 184, 20, 40},       // the next button is 40 lower
+    {Images::MainButton3, 60, 149, 20, 56},
+    {Images::MainButton4, 60, 148, 20, 49},
+    {Images::DetailButton, 70, 119, 20, 50},
+    {Images::LeftArrowButton, 16, 43, 16, 39},  // help arrows 43 apart, above the bottom
+    {Images::RightArrowButton, 16, 43, 16, 39},
+    {Images::ResearchButton, 48, 65, 20, 60},  // "Buy" fits; ends near the area's hover rect
+    {Images::InfoButton, 20, 43, 20, 60},      // the Buy button is 43 to the right
     // Other controls.
-    {"CheckboxStrip.png", 2, 1, 16, 116, 16, 60},
-    {"radioblank.png", 1, 1, 32, 32, 32, 32},  // the 32 x 32 click square
-    {"radioselected.png", 1, 1, 32, 32, 32, 32},
-    {"WideSlider2.png", 1, 1, 266, 300, 16, 60},  // the handle travels to 266 past the bar's left
-    {"sliderhandle.png", 1, 1, 22, 22, 32, 32},   // the 22 x 32 click area
-    {"arrowglow.png", 1, 1, 8, 200, 8, 200},
-    {"arrowglowdown.png", 1, 1, 8, 200, 8, 200},
-    {"arrowleftglow.png", 1, 1, 8, 200, 8, 200},
-    {"arrowrightglow.png", 1, 1, 8, 200, 8, 200},
-    {"hand_open.png", 1, 1, 8, 64, 8, 64},
-    {"hand.png", 1, 1, 8, 64, 8, 64},
+    {Images::CheckBoxStrip, 16, 116, 16, 60},
+    {Images::RadioBlank, 32, 32, 32, 32},  // the 32 x 32 click square
+    {Images::RadioSelected, 32, 32, 32, 32},
+    {Images::SliderBar, 266, 300, 16, 60},   // the handle travels to 266 past the bar's left
+    {Images::SliderHandle, 22, 22, 32, 32},  // the 22 x 32 click area
+    {Images::ArrowUp, 8, 200, 8, 200},
+    {Images::ArrowDown, 8, 200, 8, 200},
+    {Images::ArrowLeft, 8, 200, 8, 200},
+    {Images::ArrowRight, 8, 200, 8, 200},
+    {Images::HandOpen, 8, 64, 8, 64},
+    {Images::HandClosed, 8, 64, 8, 64},
     // The main screen.
-    {"main_BG.png", 1, 1, 800, 800, 600, 600},
+    {Images::MainPanel, 800, 800, 600, 600},
     // Start-up, loading and title.
-    {"SPLASH_BG.JPG", 1, 1, 800, 800, 600, 600},
-    {"loading.jpg", 1, 1, 800, 800, 600, 600},
-    {"logo1.png", 1, 1, 40, 545, 20, 180},
-    {"small_logo.png", 1, 1, 20, 540, 10, 170},
-    {"zovLogo.png", 1, 1, 20, 350, 20, 200},
-    {"nrp_Logo.png", 1, 1, 20, 204, 20, 200},  // stays on screen from x 596
-    {"BambooMeterFrame1.png", 1, 1, 320, 560, 16, 100},  // covers the 320-pixel fill
-    {"LoadColor.png", 1, 1, 8, 8, 8, 100},               // an 8-pixel tile
-    {"kh2_boxshot.jpg", 1, 1, 800, 800, 600, 600},
-    {"boxes.png", 1, 1, 100, 784, 100, 460},
+    {Images::SplashPictures[0], 800, 800, 600, 600},
+    {Images::LoadingBackground, 800, 800, 600, 600},
+    {Images::Logo, 40, 545, 20, 180},
+    {Images::SmallLogo, 20, 540, 10, 170},
+    {Images::MakerLogo, 20, 350, 20, 200},
+    {Images::PublisherLogo, 20, 204, 20, 200},  // stays on screen from x 596
+    {Images::MeterFrame, 320, 560, 16, 100},    // covers the 320-pixel fill
+    {Images::MeterTile, 8, 8, 8, 100},          // an 8-pixel tile
+    {Images::TitleBackground, 800, 800, 600, 600},
+    {Images::MenuBoxes, 100, 784, 100, 460},
     // Story pages and the ending.
-    {"intro1_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"intro2_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"intro3_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"gamewin_bg.jpg", 1, 1, 800, 800, 600, 600},
+    {Images::IntroBackgrounds[0], 800, 800, 600, 600},
+    {Images::IntroBackgrounds[1], 800, 800, 600, 600},
+    {Images::IntroBackgrounds[2], 800, 800, 600, 600},
+    {Images::GameWonBackground, 800, 800, 600, 600},
     // Puzzles and help: the pages cover the puzzle windows and stay above the buttons.
-    {"puzzles_bg.png", 1, 1, 800, 800, 600, 600},
-    {"puzzle_covers.jpg", 4, 4, 40, 160, 40, 118},
-    {"puzzle_solved.jpg", 4, 4, 40, 160, 40, 118},
-    {"help1.jpg", 1, 1, 640, 720, 476, 515},
-    {"help2.jpg", 1, 1, 640, 720, 476, 515},
-    {"help3.jpg", 1, 1, 640, 720, 476, 515},
-    {"help4.jpg", 1, 1, 640, 720, 476, 515},
-    {"credits.jpg", 1, 1, 640, 720, 476, 515},
+    {Images::PuzzlesBackground, 800, 800, 600, 600},
+    {Images::PuzzleCovers, 40, 160, 40, 118},
+    {Images::PuzzleSolved, 40, 160, 40, 118},
+    {Images::HelpPages[0], 640, 720, 476, 515},
+    {Images::HelpPages[1], 640, 720, 476, 515},
+    {Images::HelpPages[2], 640, 720, 476, 515},
+    {Images::HelpPages[3], 640, 720, 476, 515},
+    {Images::Credits, 640, 720, 476, 515},
     // Technologies: three levels 96 pixels apart.
-    {"tech_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"farming.jpg", 3, 1, 40, 96, 40, 90},
-    {"medicine.jpg", 3, 1, 40, 96, 40, 90},
-    {"exploration.jpg", 3, 1, 40, 96, 40, 90},
-    {"building.jpg", 3, 1, 40, 96, 40, 90},
-    {"science.jpg", 3, 1, 40, 96, 40, 90},
-    {"culture.jpg", 3, 1, 40, 96, 40, 90},
+    {Images::TechBackground, 800, 800, 600, 600},
+    {Images::TechFarming, 40, 96, 40, 90},
+    {Images::TechMedicine, 40, 96, 40, 90},
+    {Images::TechExploration, 40, 96, 40, 90},
+    {Images::TechBuilding, 40, 96, 40, 90},
+    {Images::TechScience, 40, 96, 40, 90},
+    {Images::TechCulture, 40, 96, 40, 90},
     // Overview and villager detail.
-    {"overview_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"VD_BG_2.png", 1, 1, 800, 800, 600, 600},
-    {"checkmark.png", 1, 1, 8, 44, 8, 40},
-    {"StatusBarSliceB.png", 1, 1, 16, 16, 4, 42},  // slices every 16 pixels, rows 42 apart
-    {"StatusBarSliceR.png", 1, 1, 16, 16, 4, 42},
-    {"healthBarbulb.png", 1, 1, 8, 45, 8, 60},  // left of the slices at x 462
+    {Images::OverviewBackground, 800, 800, 600, 600},
+    {Images::DetailBackground, 800, 800, 600, 600},
+    {Images::CheckMark, 8, 44, 8, 40},
+    {Images::MeterSliceBlue, 16, 16, 4, 42},  // slices every 16 pixels, rows 42 apart
+    {Images::MeterSliceRed, 16, 16, 4, 42},
+    {Images::HealthBulb, 8, 45, 8, 60},  // left of the slices at x 462
     // Collections.
-    {"collections_bg.jpg", 1, 1, 800, 800, 600, 600},
-    {"butterflies_big.png", 4, 3, 20, 54, 20, 50},
-    {"shells_big.png", 4, 3, 20, 54, 20, 50},
-    {"beetles_big.png", 4, 3, 20, 54, 20, 50},
-    {"pebbles_big.png", 4, 3, 20, 54, 20, 50},
-    {"wheel_pieces.png", 2, 2, 40, 130, 40, 130},
+    {Images::CollectionsBackground, 800, 800, 600, 600},
+    {Images::Butterflies, 20, 54, 20, 50},
+    {Images::Shells, 20, 54, 20, 50},
+    {Images::Beetles, 20, 54, 20, 50},
+    {Images::Pebbles, 20, 54, 20, 50},
+    {Images::WheelPieces, 40, 130, 40, 130},
     // The island picture: sixteen 512 x 512 tiles.
-    {"MapX0Y0.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y0.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX2Y0.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y0.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX0Y1.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y1.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX2Y1.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y1.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX0Y2.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y2.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX2Y2.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y2.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX0Y3.jpg", 1, 1, 512, 512, 512, 512}, {"MapX1Y3.jpg", 1, 1, 512, 512, 512, 512},
-    {"MapX2Y3.jpg", 1, 1, 512, 512, 512, 512}, {"MapX3Y3.jpg", 1, 1, 512, 512, 512, 512},
-    // Villagers: bodies in six tiles of 16 x 10 cells, actions in three of 9 x 10;
-    // 40-pixel cells put the overview's quarter-size figures on its map, a cell
-    // no higher than the 65-pixel figure box keeps the feet on the foot line.
-    {"female_bodies00.png", 16, 10, 40, 40, 56, 64}, {"female_bodies10.png", 16, 10, 40, 40, 56, 64},
-    {"female_bodies01.png", 16, 10, 40, 40, 56, 64}, {"female_bodies11.png", 16, 10, 40, 40, 56, 64},
-    {"female_bodies02.png", 16, 10, 40, 40, 56, 64}, {"female_bodies12.png", 16, 10, 40, 40, 56, 64},
-    {"male_bodies00.png", 16, 10, 40, 40, 56, 64},   {"male_bodies10.png", 16, 10, 40, 40, 56, 64},
-    {"male_bodies01.png", 16, 10, 40, 40, 56, 64},   {"male_bodies11.png", 16, 10, 40, 40, 56, 64},
-    {"male_bodies02.png", 16, 10, 40, 40, 56, 64},   {"male_bodies12.png", 16, 10, 40, 40, 56, 64},
-    {"female_actions00.png", 9, 10, 40, 40, 56, 64}, {"female_actions01.png", 9, 10, 40, 40, 56, 64},
-    {"female_actions02.png", 9, 10, 40, 40, 56, 64}, {"male_actions00.png", 9, 10, 40, 40, 56, 64},
-    {"male_actions01.png", 9, 10, 40, 40, 56, 64},   {"male_actions02.png", 9, 10, 40, 40, 56, 64},
-    {"female_heads.png", 7, 30, 32, 48, 32, 48},     {"male_heads.png", 7, 30, 32, 48, 32, 48},
-    {"female_heads_old.png", 7, 30, 32, 48, 32, 48}, {"male_heads_old.png", 7, 30, 32, 48, 32, 48},
-    {"peep_shadow1.png", 1, 1, 40, 80, 40, 64},  // drawn 13 left of and 19 below the figure
-    {"focus_circle.png", 1, 1, 40, 80, 40, 64},
-    {"carrying.png", 13, 2, 24, 48, 24, 48},
-    {"collectables_images.png", 6, 9, 24, 48, 24, 48},
-    {"skelly.png", 4, 1, 32, 64, 40, 70},
-    {"ripple.png", 4, 1, 40, 80, 20, 60},  // round a swimmer's head, 12 left of the figure
-    {"totems.png", 8, 1, 24, 48, 80, 120},  // its shadow lies 59 below its top
+    {Images::MapTiles[0][0], 512, 512, 512, 512},
+    {Images::MapTiles[0][1], 512, 512, 512, 512},
+    {Images::MapTiles[0][2], 512, 512, 512, 512},
+    {Images::MapTiles[0][3], 512, 512, 512, 512},
+    {Images::MapTiles[1][0], 512, 512, 512, 512},
+    {Images::MapTiles[1][1], 512, 512, 512, 512},
+    {Images::MapTiles[1][2], 512, 512, 512, 512},
+    {Images::MapTiles[1][3], 512, 512, 512, 512},
+    {Images::MapTiles[2][0], 512, 512, 512, 512},
+    {Images::MapTiles[2][1], 512, 512, 512, 512},
+    {Images::MapTiles[2][2], 512, 512, 512, 512},
+    {Images::MapTiles[2][3], 512, 512, 512, 512},
+    {Images::MapTiles[3][0], 512, 512, 512, 512},
+    {Images::MapTiles[3][1], 512, 512, 512, 512},
+    {Images::MapTiles[3][2], 512, 512, 512, 512},
+    {Images::MapTiles[3][3], 512, 512, 512, 512},
+    // Villagers (the tiled bodies and actions below).
+    {Images::FemaleHeads, 32, 48, 32, 48},
+    {Images::MaleHeads, 32, 48, 32, 48},
+    {Images::OldFemaleHeads, 32, 48, 32, 48},
+    {Images::OldMaleHeads, 32, 48, 32, 48},
+    {Images::Shadow, 40, 80, 40, 64},  // drawn 13 left of and 19 below the figure
+    {Images::FocusCircle, 40, 80, 40, 64},
+    {Images::CarriedItems, 24, 48, 24, 48},
+    {Images::Collectables, 24, 48, 24, 48},
+    {Images::Skeleton, 32, 64, 40, 70},
+    {Images::Ripple, 40, 80, 20, 60},   // round a swimmer's head, 12 left of the figure
+    {Images::Totems, 24, 48, 80, 120},  // its shadow lies 59 below its top
     // Effects: the grids of the effect table.
-    {"waves_proto.png", 10, 1, 16, 96, 16, 96},     {"yellow_sparkle.png", 10, 1, 8, 96, 8, 96},
-    {"sparklestrip2.png", 10, 1, 8, 96, 8, 96},     {"sparklestrip.png", 10, 1, 8, 96, 8, 96},
-    {"dust2.png", 9, 1, 8, 96, 8, 96},              {"algae.png", 4, 4, 8, 96, 8, 96},
-    {"rainbow.png", 10, 1, 16, 128, 8, 96},         {"bubble.png", 10, 1, 8, 96, 8, 96},
-    {"candlestrip.png", 9, 1, 8, 48, 16, 64},       {"firestrip.png", 4, 2, 64, 200, 64, 200},
-    {"petalstrip.png", 12, 3, 16, 128, 32, 256},    {"waterfallanimA.png", 8, 4, 32, 128, 32, 128},
-    {"waterfallanimb.png", 4, 2, 16, 128, 16, 128}, {"foam.png", 4, 2, 16, 128, 16, 128},
-    {"spray.png", 12, 1, 16, 128, 16, 128},         {"sharp_sparkle.png", 10, 1, 8, 96, 8, 96},
-    {"blurry_sparkle.png", 10, 1, 8, 96, 8, 96},
+    {Images::Waves, 16, 96, 16, 96},
+    {Images::YellowSparkle, 8, 96, 8, 96},
+    {Images::SparkleStrip2, 8, 96, 8, 96},
+    {Images::SparkleStrip, 8, 96, 8, 96},
+    {Images::Dust, 8, 96, 8, 96},
+    {Images::Algae, 8, 96, 8, 96},
+    {Images::Rainbow, 16, 128, 8, 96},
+    {Images::Bubble, 8, 96, 8, 96},
+    {Images::Candle, 8, 48, 16, 64},
+    {Images::Fire, 64, 200, 64, 200},
+    {Images::Petals, 16, 128, 32, 256},
+    {Images::WaterfallA, 32, 128, 32, 128},
+    {Images::WaterfallB, 16, 128, 16, 128},
+    {Images::Foam, 16, 128, 16, 128},
+    {Images::Spray, 16, 128, 16, 128},
+    {Images::SharpSparkle, 8, 96, 8, 96},
+    {Images::BlurrySparkle, 8, 96, 8, 96},
     // Birds and dragonflies.
-    {"bird.png", 12, 1, 16, 64, 16, 64}, {"bird_shadow.png", 1, 1, 16, 64, 16, 64}, {"dragonflies.png", 6, 4, 16, 96, 16, 64},
+    {Images::Bird, 16, 64, 16, 64},
+    {Images::BirdShadow, 16, 64, 16, 64},
+    {Images::Dragonflies, 16, 96, 16, 64},
     // Scenery. Sheets the overview map shows at a quarter are sized so the
     // quarter-size copy lands on the overview's map: cell = 8 x (190 - ox) by 8 x (62 - oy).
-    {"small_huts.png", 2, 2, 224, 224, 168, 168},   {"vines1.png", 1, 1, 200, 200, 168, 168},
-    {"vines2.png", 1, 1, 200, 200, 168, 168},       {"vines3.png", 1, 1, 200, 200, 168, 168},
-    {"vines4.png", 1, 1, 200, 200, 168, 168},       {"gongsmall.png", 2, 2, 48, 48, 48, 48},
-    {"researchstates.png", 2, 1, 200, 200, 88, 88}, {"wetFarm.jpg", 1, 1, 320, 320, 288, 288},
-    {"veggies.png", 3, 2, 96, 96, 96, 96},          {"dam.jpg", 1, 1, 240, 240, 224, 224},
-    {"foodStates.png", 3, 1, 96, 96, 104, 104},     {"flood.jpg", 1, 1, 504, 504, 384, 384},
-    {"graves.png", 4, 1, 30, 30, 30, 30},  // a press picks a grave on the 30-pixel grid
-    {"graveflowers.png", 3, 1, 16, 30, 16, 30},
-    {"briars.png", 2, 1, 83, 83, 73, 73},  // the walk grid's bushes
-    {"scaffolding.png", 1, 1, 24, 96, 40, 120},     {"hospital.png", 1, 1, 250, 320, 140, 200},
-    {"clothinghut.png", 1, 1, 150, 240, 120, 200},  {"woodpile.png", 1, 1, 40, 96, 24, 80},
-    {"leafCover.png", 1, 1, 40, 96, 40, 96},        {"scarecrow.png", 2, 1, 24, 80, 40, 120},
-    {"mosaicCovers1.png", 3, 3, 64, 160, 64, 160},  {"mosaicCovers2.png", 3, 3, 64, 160, 64, 160},
-    {"sunkenGong.jpg", 1, 1, 16, 100, 16, 70},  // inside the pond from (1417, 702)
-    {"tinyflowers.png", 2, 2, 8, 32, 8, 32},        {"leaningspears.png", 1, 1, 16, 80, 32, 120},
-    {"speartips.png", 1, 1, 16, 48, 16, 48},        {"coveredpot.png", 1, 1, 24, 64, 24, 64},
-    {"crate.png", 2, 1, 80, 120, 64, 100},  // round the crate's cells from (62, 959)
-    {"shore01.png", 1, 1, 100, 500, 300, 700},      {"shore02.png", 1, 1, 100, 500, 300, 700},
-    {"bigwave01.png", 1, 1, 100, 500, 100, 400},    {"medwaves01.png", 1, 1, 100, 500, 100, 400},
+    {Images::SmallHuts, 224, 224, 168, 168},
+    {Images::Vines[0], 200, 200, 168, 168},
+    {Images::Vines[1], 200, 200, 168, 168},
+    {Images::Vines[2], 200, 200, 168, 168},
+    {Images::Vines[3], 200, 200, 168, 168},
+    {Images::GongSmall, 48, 48, 48, 48},
+    {Images::ResearchStates, 200, 200, 88, 88},
+    {Images::WetFarm, 320, 320, 288, 288},
+    {Images::Veggies, 96, 96, 96, 96},
+    {Images::Dam, 240, 240, 224, 224},
+    {Images::FoodStates, 96, 96, 104, 104},
+    {Images::Flood, 504, 504, 384, 384},
+    {Images::Graves, 30, 30, 30, 30},  // a press picks a grave on the 30-pixel grid
+    {Images::GraveFlowers, 16, 30, 16, 30},
+    {Images::Briars, 83, 83, 73, 73},  // the walk grid's bushes
+    {Images::Scaffolding, 24, 96, 40, 120},
+    {Images::Hospital, 250, 320, 140, 200},
+    {Images::SewingHut, 150, 240, 120, 200},
+    {Images::WoodPile, 40, 96, 24, 80},
+    {Images::LeafCover, 40, 96, 40, 96},
+    {Images::Scarecrow, 24, 80, 40, 120},
+    {Images::MosaicCovers1, 64, 160, 64, 160},
+    {Images::MosaicCovers2, 64, 160, 64, 160},
+    {Images::SunkenGong, 16, 100, 16, 70},  // inside the pond from (1417, 702)
+    {Images::TinyFlowers, 8, 32, 8, 32},
+    {Images::LeaningSpears, 16, 80, 32, 120},
+    {Images::SpearTips, 16, 48, 16, 48},
+    {Images::CoveredPot, 24, 64, 24, 64},
+    {Images::Crate, 80, 120, 64, 100},  // round the crate's cells from (62, 959)
+    {Images::Shore1, 100, 500, 300, 700},
+    {Images::Shore2, 100, 500, 300, 700},
+    {Images::BigWave, 100, 500, 100, 400},
+    {Images::MediumWaves, 100, 500, 100, 400},
 };
+
+// Villagers: bodies and action poses in tiles; 40-pixel cells put the
+// overview's quarter-size figures on its map, a cell no higher than the
+// 65-pixel figure box keeps the feet on the foot line.
+struct TiledRule {
+  TiledImageFile sheet;
+  int minCellW, maxCellW, minCellH, maxCellH;
+};
+const TiledRule kTiledPictures[] = {
+    {Images::FemaleBodies, 40, 40, 56, 64},
+    {Images::MaleBodies, 40, 40, 56, 64},
+    {Images::FemaleActions, 40, 40, 56, 64},
+    {Images::MaleActions, 40, 40, 56, 64},
+};
+
+// Every rule, a tiled sheet's once per tile file.
+std::vector<PictureRule> AllRules() {
+  std::vector<PictureRule> rules(std::begin(kPictures), std::end(kPictures));
+  for (const TiledRule& t : kTiledPictures)
+    for (int down = 0; down < t.sheet.tilesDown; ++down)
+      for (int across = 0; across < t.sheet.tilesAcross; ++across) {
+        const ImageFile* tile = FindImageFile(t.sheet.TileName(across, down));
+        EXPECT_NE(tile, nullptr) << t.sheet.TileName(across, down);
+        if (tile) rules.push_back({*tile, t.minCellW, t.maxCellW, t.minCellH, t.maxCellH});
+      }
+  return rules;
+}
 
 bool EndsWithPng(const std::string& name) {
   std::string tail = name.substr(name.size() - 3);
@@ -180,15 +235,16 @@ bool EndsWithPng(const std::string& name) {
 }
 
 TEST(AssetInventory, EveryPictureHasItsKindSizeAndCells) {
-  for (const auto& rule : kPictures) {
-    SCOPED_TRACE(rule.name);
-    assets::PictureInfo info = assets::ReadPictureInfo(assets::ImagesDir() / rule.name);
+  for (const PictureRule& rule : AllRules()) {
+    const ImageFile& file = rule.file;
+    SCOPED_TRACE(file.name);
+    assets::PictureInfo info = assets::ReadPictureInfo(assets::ImagesDir() / file.name);
     ASSERT_NE(info.kind, Kind::Missing);
     // A name ending in "png" is loaded with its alpha; any other as an opaque picture.
-    EXPECT_EQ(info.kind, EndsWithPng(rule.name) ? Kind::Png : Kind::Jpeg);
-    EXPECT_EQ(info.width % rule.columns, 0) << info.width << " wide for " << rule.columns << " columns";
-    EXPECT_EQ(info.height % rule.rows, 0) << info.height << " high for " << rule.rows << " rows";
-    int cellW = info.width / rule.columns, cellH = info.height / rule.rows;
+    EXPECT_EQ(info.kind, EndsWithPng(file.name) ? Kind::Png : Kind::Jpeg);
+    EXPECT_EQ(info.width % file.columns, 0) << info.width << " wide for " << file.columns << " columns";
+    EXPECT_EQ(info.height % file.rows, 0) << info.height << " high for " << file.rows << " rows";
+    int cellW = info.width / file.columns, cellH = info.height / file.rows;
     EXPECT_GE(cellW, rule.minCellW);
     EXPECT_GE(cellH, rule.minCellH);
     if (rule.maxCellW) {
@@ -200,25 +256,44 @@ TEST(AssetInventory, EveryPictureHasItsKindSizeAndCells) {
   }
 }
 
-TEST(AssetInventory, TheTableNamesEveryPictureOfTheGameOnce) {
+// The pictures the generator writes, as its --list tells them.
+std::set<std::string> GeneratedPictures() {
+  std::filesystem::path list = testing_support::FreshFolder("artgen-list") / "list.txt";
+  std::string command = std::string("'") + ZOV_ARTGEN + "' --list > '" + list.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
   std::set<std::string> names;
-  for (const auto& rule : kPictures) EXPECT_TRUE(names.insert(rule.name).second) << rule.name << " twice";
-  EXPECT_EQ(names.size(), 168u) << "171 less the three start-up cards the game may do without";
+  std::istringstream lines(testing_support::ReadText(list));
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("images/", 0) == 0) names.insert(line.substr(7));
+  return names;
+}
+
+// The shared table names each picture once, the rules above cover each, and
+// the generator writes those files and no other.
+TEST(AssetInventory, TheTableNamesEveryPictureOfTheGameOnce) {
+  std::set<std::string> table, ruled;
+  for (const ImageFile& file : AllImageFiles())
+    EXPECT_TRUE(table.insert(file.name).second) << file.name << " twice";
+  for (const PictureRule& rule : AllRules())
+    EXPECT_TRUE(ruled.insert(rule.file.name).second) << rule.file.name;
+  EXPECT_EQ(ruled, table);
+  EXPECT_EQ(GeneratedPictures(), table);
+  EXPECT_EQ(table.size(), 168u) << "171 less the three start-up cards the game may do without";
 }
 
 TEST(AssetInventory, OneStartUpCardShipsAndNoOlderCardIsLeftBehind) {
   // The splash shows, four seconds each, every card of these that exists.
-  for (const char* card : {"SPLASH1_BG.JPG", "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"})
-    EXPECT_FALSE(std::filesystem::exists(assets::ImagesDir() / card)) << card;
-  EXPECT_TRUE(std::filesystem::exists(assets::ImagesDir() / "SPLASH_BG.JPG"));
+  for (int card = Images::kShippedSplashPictures; card < int(std::size(Images::SplashPictures)); ++card)
+    EXPECT_FALSE(std::filesystem::exists(assets::ImagesDir() / Images::SplashPictures[card].name)) << card;
+  EXPECT_TRUE(std::filesystem::exists(assets::ImagesDir() / Images::SplashPictures[0].name));
 }
 
 TEST(AssetInventory, TheGamesOwnDecodersReadEveryPicture) {
-  for (const auto& rule : kPictures) {
-    SCOPED_TRACE(rule.name);
-    std::string path = (assets::ImagesDir() / rule.name).string();
+  for (const ImageFile& file : AllImageFiles()) {
+    SCOPED_TRACE(file.name);
+    std::string path = (assets::ImagesDir() / file.name).string();
     assets::PictureInfo info = assets::ReadPictureInfo(path);
-    if (EndsWithPng(rule.name)) {
+    if (EndsWithPng(file.name)) {
       kit::RgbaSurface surface;
       ASSERT_EQ(surface.CreateFromFile(kit::kSystemMemory, path), kit::kOk);
       EXPECT_EQ(surface.GetWidth(), info.width);
@@ -233,38 +308,44 @@ TEST(AssetInventory, TheGamesOwnDecodersReadEveryPicture) {
 }
 
 TEST(AssetInventory, PairsThatShareAPlaceShareASize) {
-  auto size = [](const char* name) {
-    auto i = assets::ReadPictureInfo(assets::ImagesDir() / name);
+  auto size = [](const ImageFile& file) {
+    auto i = assets::ReadPictureInfo(assets::ImagesDir() / file.name);
     return std::pair{i.width, i.height};
   };
+  auto cell = [&](const ImageFile& file) {
+    auto [w, h] = size(file);
+    return std::pair{w / file.columns, h / file.rows};
+  };
+  using namespace Images;
   // The cursor changes from open to closed under the same hot spot.
-  EXPECT_EQ(size("hand.png"), size("hand_open.png"));
-  EXPECT_EQ(size("radioblank.png"), size("radioselected.png"));
-  EXPECT_EQ(size("leftarrow.png"), size("rightarrow.png"));
-  EXPECT_EQ(size("puzzle_covers.jpg"), size("puzzle_solved.jpg"));
-  EXPECT_EQ(size("GreenDlgTileGrid.png"), size("OrangeDlgTileGrid.png"));
+  EXPECT_EQ(size(HandClosed), size(HandOpen));
+  EXPECT_EQ(size(RadioBlank), size(RadioSelected));
+  EXPECT_EQ(size(LeftArrowButton), size(RightArrowButton));
+  EXPECT_EQ(size(PuzzleCovers), size(PuzzleSolved));
+  EXPECT_EQ(size(GreenDialogFrame), size(OrangeDialogFrame));
   // The loading bar's tiles are as high as the frame drawn over them.
-  EXPECT_EQ(size("LoadColor.png").second, size("BambooMeterFrame1.png").second);
+  EXPECT_EQ(size(MeterTile).second, size(MeterFrame).second);
   // The four collection sheets are drawn on one grid of places.
-  for (const char* sheet : {"shells_big.png", "beetles_big.png", "pebbles_big.png"})
-    EXPECT_EQ(size(sheet), size("butterflies_big.png")) << sheet;
+  for (const ImageFile& sheet : {Shells, Beetles, Pebbles})
+    EXPECT_EQ(size(sheet), size(Butterflies)) << sheet.name;
   // A villager sheet is put together from tiles of one size; the action poses
   // and the bodies share the cell; the four head sheets are cut alike; the
   // ring lies on the shadow.
-  for (const char* prefix : {"female_bodies", "male_bodies"})
-    for (const char* tile : {"00", "10", "01", "11", "02", "12"})
-      EXPECT_EQ(size((std::string(prefix) + tile + ".png").c_str()), size("female_bodies00.png")) << prefix << tile;
-  for (const char* prefix : {"female_actions", "male_actions"})
-    for (const char* tile : {"00", "01", "02"}) {
-      auto [w, h] = size((std::string(prefix) + tile + ".png").c_str());
-      EXPECT_EQ(std::pair(w / 9, h / 10), std::pair(size("female_bodies00.png").first / 16, size("female_bodies00.png").second / 10))
-          << prefix << tile;
-    }
-  for (const char* heads : {"male_heads.png", "female_heads_old.png", "male_heads_old.png"})
-    EXPECT_EQ(size(heads), size("female_heads.png")) << heads;
-  EXPECT_EQ(size("focus_circle.png"), size("peep_shadow1.png"));
-  for (const char* vines : {"vines2.png", "vines3.png", "vines4.png"}) EXPECT_EQ(size(vines), size("vines1.png"));
-  EXPECT_EQ(size("mosaicCovers1.png"), size("mosaicCovers2.png"));
+  const ImageFile& firstBody = *FindImageFile(FemaleBodies.TileName(0, 0));
+  for (const TiledImageFile& sheet : {FemaleBodies, MaleBodies, FemaleActions, MaleActions})
+    for (int down = 0; down < sheet.tilesDown; ++down)
+      for (int across = 0; across < sheet.tilesAcross; ++across) {
+        const ImageFile& tile = *FindImageFile(sheet.TileName(across, down));
+        EXPECT_EQ(cell(tile), cell(firstBody)) << tile.name;
+        if (sheet.tilesAcross == FemaleBodies.tilesAcross) {
+          EXPECT_EQ(size(tile), size(firstBody)) << tile.name;
+        }
+      }
+  for (const ImageFile& heads : {MaleHeads, OldFemaleHeads, OldMaleHeads})
+    EXPECT_EQ(size(heads), size(FemaleHeads)) << heads.name;
+  EXPECT_EQ(size(FocusCircle), size(Shadow));
+  for (const ImageFile& vines : Vines) EXPECT_EQ(size(vines), size(Vines[0])) << vines.name;
+  EXPECT_EQ(size(MosaicCovers1), size(MosaicCovers2));
 }
 
 // The sound bank's table, ids 1 to 103, names as the game passes them.

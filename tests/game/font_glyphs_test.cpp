@@ -1,8 +1,9 @@
-#include "game/FontGlyphs.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "game/FontGlyphs.h"
+#include "game/ImageFiles.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST(FontGlyphTables, SpotValuesMatchTheSheets) {
   EXPECT_TRUE(same(kBurweedGlyphs[72], 168, 27, 174, 54));
   EXPECT_EQ(kArialBoldLetterSpacing, 1);
   EXPECT_EQ(kBurweedLetterSpacing, 0);
-  EXPECT_STREQ(kArialBoldSheet, "zovarialbold");
-  EXPECT_STREQ(kBurweedSheet, "zovBurweed27");
+  EXPECT_STREQ(Images::ArialBoldSheet.name, "zovarialbold.png");
+  EXPECT_STREQ(Images::BurweedSheet.name, "zovBurweed27.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Palette.h"
 #include "Rng.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -344,23 +345,29 @@ Canvas Spray() {
 
 void AddEffectSheets(Catalog& catalog) {
   const char* g = "effects";
-  catalog.Picture("waves_proto.png", g, Waves);
-  catalog.Picture("yellow_sparkle.png", g, [] { return SparkleStrip(32, Hex(0xffd84a), Hex(0xfff8d0), 0.28, 4); });
-  catalog.Picture("sparklestrip2.png", g, [] { return SparkleStrip(32, Hex(0xe8f8ff), Rgb{1, 1, 1}, 0.22, 8); });
-  catalog.Picture("sparklestrip.png", g, GoldBurst);
-  catalog.Picture("dust2.png", g, Dust);
-  catalog.Picture("algae.png", g, Algae);
-  catalog.Picture("rainbow.png", g, Rainbow);
-  catalog.Picture("bubble.png", g, Bubble);
-  catalog.Picture("candlestrip.png", g, Candle);
-  catalog.Picture("firestrip.png", g, Fire);
-  catalog.Picture("petalstrip.png", g, Petals, 2);
-  catalog.Picture("waterfallanimA.png", g, [] { return FallingWater(8, 4, 64, 64, 24, 48, 1414); }, 2);
-  catalog.Picture("waterfallanimb.png", g, [] { return FallingWater(4, 2, 48, 48, 8, 32, 1515); });
-  catalog.Picture("foam.png", g, Foam);
-  catalog.Picture("spray.png", g, Spray);
-  catalog.Picture("sharp_sparkle.png", g, [] { return SparkleStrip(32, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 0.12, 4); });
-  catalog.Picture("blurry_sparkle.png", g, BlurrySparkle);
+  catalog.Picture(Images::Waves.name, g, Waves);
+  catalog.Picture(Images::YellowSparkle.name, g,
+                  [] { return SparkleStrip(32, Hex(0xffd84a), Hex(0xfff8d0), 0.28, 4); });
+  catalog.Picture(Images::SparkleStrip2.name, g, [] {
+    return SparkleStrip(32, Hex(0xe8f8ff), Rgb{1, 1, 1}, 0.22, 8);
+  });
+  catalog.Picture(Images::SparkleStrip.name, g, GoldBurst);
+  catalog.Picture(Images::Dust.name, g, Dust);
+  catalog.Picture(Images::Algae.name, g, Algae);
+  catalog.Picture(Images::Rainbow.name, g, Rainbow);
+  catalog.Picture(Images::Bubble.name, g, Bubble);
+  catalog.Picture(Images::Candle.name, g, Candle);
+  catalog.Picture(Images::Fire.name, g, Fire);
+  catalog.Picture(Images::Petals.name, g, Petals, 2);
+  catalog.Picture(
+      Images::WaterfallA.name, g, [] { return FallingWater(8, 4, 64, 64, 24, 48, 1414); }, 2);
+  catalog.Picture(Images::WaterfallB.name, g, [] { return FallingWater(4, 2, 48, 48, 8, 32, 1515); });
+  catalog.Picture(Images::Foam.name, g, Foam);
+  catalog.Picture(Images::Spray.name, g, Spray);
+  catalog.Picture(Images::SharpSparkle.name, g, [] {
+    return SparkleStrip(32, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 0.12, 4);
+  });
+  catalog.Picture(Images::BlurrySparkle.name, g, BlurrySparkle);
 }
 
 }  // namespace artgen

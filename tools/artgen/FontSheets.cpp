@@ -9,6 +9,7 @@
 #include "Catalog.h"
 #include "Draw.h"
 #include "game/FontGlyphs.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -80,10 +81,10 @@ Canvas FontSheet(const Glyph* table, const SheetStyle& style) {
 }  // namespace
 
 void AddFontSheets(Catalog& catalog) {
-  catalog.Picture(std::string(kArialBoldSheet) + ".png", "fonts", [] {
+  catalog.Picture(Images::ArialBoldSheet.name, "fonts", [] {
     return FontSheet(kArialBoldGlyphs, {FontFace::SansBold, 16.0, 15.5, 0.7});
   });
-  catalog.Picture(std::string(kBurweedSheet) + ".png", "fonts", [] {
+  catalog.Picture(Images::BurweedSheet.name, "fonts", [] {
     return FontSheet(kBurweedGlyphs, {FontFace::SerifBold, 21.0, 20.5, 0.7});
   });
 }

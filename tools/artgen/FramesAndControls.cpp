@@ -5,6 +5,7 @@
 #include "Catalog.h"
 #include "Rng.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -455,42 +456,41 @@ Canvas MeterFill() {
 
 void AddFramesAndControls(Catalog& catalog) {
   const char* g = "frames and controls";
-  catalog.Picture("GreenDlgTileGrid.png", g, [] {
-    return DialogFrame(Hex(0x4f9a3a), Hex(0xd9c27a), Hex(0x24482a), false);
-  });
-  catalog.Picture("OrangeDlgTileGrid.png", g, [] {
-    return DialogFrame(Hex(0xd9793a), Hex(0xf2d28a), Hex(0x6a3318), true);
-  });
-  catalog.Picture("popup_button1.png", g, [] { return Button(110, 36, Hex(0xecd092)); });
-  catalog.Picture("main_wide_button2.png", g, [] { return Button(128, 34, Hex(0xe8c987)); });
-  catalog.Picture("empty1.png", g, MenuZone);
-  catalog.Picture("ultra_wide_button.png", g, [] { return Button(340, 36, Hex(0xf0d69c)); });
-  catalog.Picture("MS_Button_01.png", g, [] { return Button(120, 38, Hex(0xe8c987)); });
-  catalog.Picture("MS_Button_02.png", g, [] { return Button(100, 36, Hex(0xdcc7a0)); });
-  catalog.Picture("MS_Button_03.png", g, [] { return Button(104, 36, Hex(0xd8c070)); });
-  catalog.Picture("MS_Button_04.png", g, [] { return Button(100, 36, Hex(0xeab07a)); });
-  catalog.Picture("main_detail_button.png", g, [] { return Button(110, 36, Hex(0xe8c987)); });
-  catalog.Picture("leftarrow.png", g, [] { return PageArrow(true); });
-  catalog.Picture("rightarrow.png", g, [] { return PageArrow(false); });
-  catalog.Picture("research_button.png", g, [] { return Button(60, 30, Hex(0xb8dc8a)); });
-  catalog.Picture("info_button.png", g, [] { return Button(36, 30, Hex(0xa8d4e0), 13); });
-  catalog.Picture("CheckboxStrip.png", g, [] { return ui::Strip(2, 32, 32, [](cairo_t* cr, int f) { CheckBox(cr, f == 1); }); });
-  catalog.Picture("radioblank.png", g, [] { return Radio(false); });
-  catalog.Picture("radioselected.png", g, [] { return Radio(true); });
-  catalog.Picture("WideSlider2.png", g, SliderBar);
-  catalog.Picture("sliderhandle.png", g, SliderHandle);
-  catalog.Picture("arrowglow.png", g, [] { return GlowArrow(0); });
-  catalog.Picture("arrowglowdown.png", g, [] { return GlowArrow(1); });
-  catalog.Picture("arrowleftglow.png", g, [] { return GlowArrow(2); });
-  catalog.Picture("arrowrightglow.png", g, [] { return GlowArrow(3); });
-  catalog.Picture("hand_open.png", g, [] { return Hand(false); });
-  catalog.Picture("hand.png", g, [] { return Hand(true); });
-  catalog.Picture("checkmark.png", g, CheckMark);
-  catalog.Picture("StatusBarSliceB.png", g, [] { return MeterSlice(Hex(0x3fa0c8)); });
-  catalog.Picture("StatusBarSliceR.png", g, [] { return MeterSlice(Hex(0xd84040)); });
-  catalog.Picture("healthBarbulb.png", g, HealthBulb);
-  catalog.Picture("BambooMeterFrame1.png", g, MeterFrame);
-  catalog.Picture("LoadColor.png", g, MeterFill);
+  catalog.Picture(Images::GreenDialogFrame.name, g,
+                  [] { return DialogFrame(Hex(0x4f9a3a), Hex(0xd9c27a), Hex(0x24482a), false); });
+  catalog.Picture(Images::OrangeDialogFrame.name, g,
+                  [] { return DialogFrame(Hex(0xd9793a), Hex(0xf2d28a), Hex(0x6a3318), true); });
+  catalog.Picture(Images::PopupButton.name, g, [] { return Button(110, 36, Hex(0xecd092)); });
+  catalog.Picture(Images::MainWideButton.name, g, [] { return Button(128, 34, Hex(0xe8c987)); });
+  catalog.Picture(Images::MenuButton.name, g, MenuZone);
+  catalog.Picture(Images::UltraWideButton.name, g, [] { return Button(340, 36, Hex(0xf0d69c)); });
+  catalog.Picture(Images::MainButton1.name, g, [] { return Button(120, 38, Hex(0xe8c987)); });
+  catalog.Picture(Images::MainButton2.name, g, [] { return Button(100, 36, Hex(0xdcc7a0)); });
+  catalog.Picture(Images::MainButton3.name, g, [] { return Button(104, 36, Hex(0xd8c070)); });
+  catalog.Picture(Images::MainButton4.name, g, [] { return Button(100, 36, Hex(0xeab07a)); });
+  catalog.Picture(Images::DetailButton.name, g, [] { return Button(110, 36, Hex(0xe8c987)); });
+  catalog.Picture(Images::LeftArrowButton.name, g, [] { return PageArrow(true); });
+  catalog.Picture(Images::RightArrowButton.name, g, [] { return PageArrow(false); });
+  catalog.Picture(Images::ResearchButton.name, g, [] { return Button(60, 30, Hex(0xb8dc8a)); });
+  catalog.Picture(Images::InfoButton.name, g, [] { return Button(36, 30, Hex(0xa8d4e0), 13); });
+  catalog.Picture(Images::CheckBoxStrip.name, g,
+                  [] { return ui::Strip(2, 32, 32, [](cairo_t* cr, int f) { CheckBox(cr, f == 1); }); });
+  catalog.Picture(Images::RadioBlank.name, g, [] { return Radio(false); });
+  catalog.Picture(Images::RadioSelected.name, g, [] { return Radio(true); });
+  catalog.Picture(Images::SliderBar.name, g, SliderBar);
+  catalog.Picture(Images::SliderHandle.name, g, SliderHandle);
+  catalog.Picture(Images::ArrowUp.name, g, [] { return GlowArrow(0); });
+  catalog.Picture(Images::ArrowDown.name, g, [] { return GlowArrow(1); });
+  catalog.Picture(Images::ArrowLeft.name, g, [] { return GlowArrow(2); });
+  catalog.Picture(Images::ArrowRight.name, g, [] { return GlowArrow(3); });
+  catalog.Picture(Images::HandOpen.name, g, [] { return Hand(false); });
+  catalog.Picture(Images::HandClosed.name, g, [] { return Hand(true); });
+  catalog.Picture(Images::CheckMark.name, g, CheckMark);
+  catalog.Picture(Images::MeterSliceBlue.name, g, [] { return MeterSlice(Hex(0x3fa0c8)); });
+  catalog.Picture(Images::MeterSliceRed.name, g, [] { return MeterSlice(Hex(0xd84040)); });
+  catalog.Picture(Images::HealthBulb.name, g, HealthBulb);
+  catalog.Picture(Images::MeterFrame.name, g, MeterFrame);
+  catalog.Picture(Images::MeterTile.name, g, MeterFill);
 }
 
 }  // namespace artgen

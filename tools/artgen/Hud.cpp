@@ -5,6 +5,7 @@
 
 #include "Catalog.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -124,6 +125,6 @@ Canvas MainPanel() {
 
 }  // namespace
 
-void AddHud(Catalog& catalog) { catalog.Picture("main_BG.png", "main screen", MainPanel); }
+void AddHud(Catalog& catalog) { catalog.Picture(Images::MainPanel.name, "main screen", MainPanel); }
 
 }  // namespace artgen

@@ -7,6 +7,7 @@
 #include "Catalog.h"
 #include "IslandMap.h"
 #include "IslandPlaces.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -32,16 +33,22 @@ Canvas Patch(int x, int y, int w, int h, MapState state) {
 
 void AddIslandPictures(Catalog& catalog) {
   const char* g = "island map";
-  const int tile = island::kMapSize / 4;
-  for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 4; ++column) {
-      std::string name = "MapX" + std::to_string(column) + "Y" + std::to_string(row) + ".jpg";
-      catalog.Picture(name, g, [=] { return Crop(island::WorldMap(), column * tile, row * tile, tile, tile); }, 30);
+  const int tile = island::kMapSize / Images::kMapTilesAcross;
+  static_assert(Images::kMapTilesAcross == Images::kMapTilesDown, "square tiles of a square map");
+  for (int row = 0; row < Images::kMapTilesDown; ++row)
+    for (int column = 0; column < Images::kMapTilesAcross; ++column) {
+      catalog.Picture(
+          Images::MapTiles[row][column].name, g,
+          [=] { return Crop(island::WorldMap(), column * tile, row * tile, tile, tile); }, 30);
     }
-  catalog.Picture("dam.jpg", g, [] { return Patch(1346, 1087, 240, 224, MapState{.damBuilt = true}); }, 4);
-  catalog.Picture("wetFarm.jpg", g, [] { return Patch(1027, 1018, 320, 288, MapState{.damBuilt = true}); }, 5);
-  catalog.Picture("flood.jpg", g, [] { return Patch(1143, 1272, 504, 384, MapState{.flooded = true}); }, 8);
-  catalog.Picture("sunkenGong.jpg", g, [] { return Patch(1417, 702, 64, 48, MapState{.sunkenPiece = true}); });
+  catalog.Picture(
+      Images::Dam.name, g, [] { return Patch(1346, 1087, 240, 224, MapState{.damBuilt = true}); }, 4);
+  catalog.Picture(
+      Images::WetFarm.name, g, [] { return Patch(1027, 1018, 320, 288, MapState{.damBuilt = true}); }, 5);
+  catalog.Picture(
+      Images::Flood.name, g, [] { return Patch(1143, 1272, 504, 384, MapState{.flooded = true}); }, 8);
+  catalog.Picture(Images::SunkenGong.name, g,
+                  [] { return Patch(1417, 702, 64, 48, MapState{.sunkenPiece = true}); });
 }
 
 }  // namespace artgen

@@ -2,15 +2,17 @@
 // kindling and the cauldron at the fire pit, the find in the crate), and the
 // collectables a child picks up: butterflies, shells, beetles and pebbles in
 // their rarity bands, and mushrooms.
+#include "Items.h"
+
 #include <cmath>
 
 #include "Catalog.h"
 #include "Draw.h"
 #include "Icons.h"
-#include "Items.h"
 #include "Palette.h"
 #include "Rng.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -416,7 +418,7 @@ void DrawCollectable(cairo_t* cr, int kind, double cx, double cy, double size) {
 
 void AddItems(Catalog& catalog) {
   const char* g = "carried and collected";
-  catalog.Picture("carrying.png", g, [] {
+  catalog.Picture(Images::CarriedItems.name, g, [] {
     Canvas c(13 * kItemCell, 2 * kItemCell);
     for (int i = 0; i < 26; ++i) {
       cairo_save(c.Cr());
@@ -428,7 +430,7 @@ void AddItems(Catalog& catalog) {
     }
     return c;
   });
-  catalog.Picture("collectables_images.png", g, [] {
+  catalog.Picture(Images::Collectables.name, g, [] {
     Canvas c(6 * kItemCell, 9 * kItemCell);
     // Kinds 50 to 53 are never placed; their cells stay empty.
     for (int k = 0; k < 50; ++k) {

@@ -9,6 +9,7 @@
 #include "Rng.h"
 #include "Scenes.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -270,24 +271,36 @@ Canvas WheelPieces() {
 
 void AddPages(Catalog& catalog) {
   const char* g = "pages";
-  catalog.Picture("help1.jpg", g, Help1, 2);
-  catalog.Picture("help2.jpg", g, Help2, 2);
-  catalog.Picture("help3.jpg", g, Help3, 2);
-  catalog.Picture("help4.jpg", g, Help4, 2);
-  catalog.Picture("credits.jpg", g, Credits, 2);
-  catalog.Picture("farming.jpg", g, [] { return TechArea({"sprout", "crops", "basket"}, Hex(0x7cb342)); });
-  catalog.Picture("medicine.jpg", g, [] { return TechArea({"herb", "mortar", "hospital"}, Hex(0xd06060)); });
-  catalog.Picture("exploration.jpg", g, [] { return TechArea({"footprints", "spear", "compass"}, Hex(0xd0a050)); });
-  catalog.Picture("building.jpg", g, [] { return TechArea({"hammer", "frame", "dam"}, Hex(0xa07040)); });
-  catalog.Picture("science.jpg", g, [] { return TechArea({"shell", "beaker", "stars"}, Hex(0x4fa0c8)); });
-  catalog.Picture("culture.jpg", g, [] { return TechArea({"drum", "totem", "gong"}, Hex(0xb070c0)); });
-  catalog.Picture("puzzle_covers.jpg", g, [] { return PuzzleSheet(false); });
-  catalog.Picture("puzzle_solved.jpg", g, [] { return PuzzleSheet(true); });
-  catalog.Picture("butterflies_big.png", g, [] { return CollectionSheet(icons::Butterfly); });
-  catalog.Picture("shells_big.png", g, [] { return CollectionSheet(icons::Shell); });
-  catalog.Picture("beetles_big.png", g, [] { return CollectionSheet(icons::Beetle); });
-  catalog.Picture("pebbles_big.png", g, [] { return CollectionSheet(icons::Pebble); });
-  catalog.Picture("wheel_pieces.png", g, WheelPieces);
+  catalog.Picture(Images::HelpPages[0].name, g, Help1, 2);
+  catalog.Picture(Images::HelpPages[1].name, g, Help2, 2);
+  catalog.Picture(Images::HelpPages[2].name, g, Help3, 2);
+  catalog.Picture(Images::HelpPages[3].name, g, Help4, 2);
+  catalog.Picture(Images::Credits.name, g, Credits, 2);
+  catalog.Picture(Images::TechFarming.name, g, [] {
+    return TechArea({"sprout", "crops", "basket"}, Hex(0x7cb342));
+  });
+  catalog.Picture(Images::TechMedicine.name, g, [] {
+    return TechArea({"herb", "mortar", "hospital"}, Hex(0xd06060));
+  });
+  catalog.Picture(Images::TechExploration.name, g, [] {
+    return TechArea({"footprints", "spear", "compass"}, Hex(0xd0a050));
+  });
+  catalog.Picture(Images::TechBuilding.name, g, [] {
+    return TechArea({"hammer", "frame", "dam"}, Hex(0xa07040));
+  });
+  catalog.Picture(Images::TechScience.name, g, [] {
+    return TechArea({"shell", "beaker", "stars"}, Hex(0x4fa0c8));
+  });
+  catalog.Picture(Images::TechCulture.name, g, [] {
+    return TechArea({"drum", "totem", "gong"}, Hex(0xb070c0));
+  });
+  catalog.Picture(Images::PuzzleCovers.name, g, [] { return PuzzleSheet(false); });
+  catalog.Picture(Images::PuzzleSolved.name, g, [] { return PuzzleSheet(true); });
+  catalog.Picture(Images::Butterflies.name, g, [] { return CollectionSheet(icons::Butterfly); });
+  catalog.Picture(Images::Shells.name, g, [] { return CollectionSheet(icons::Shell); });
+  catalog.Picture(Images::Beetles.name, g, [] { return CollectionSheet(icons::Beetle); });
+  catalog.Picture(Images::Pebbles.name, g, [] { return CollectionSheet(icons::Pebble); });
+  catalog.Picture(Images::WheelPieces.name, g, WheelPieces);
 }
 
 }  // namespace artgen

@@ -19,6 +19,7 @@
 #include "Palette.h"
 #include "Rng.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -601,33 +602,42 @@ Canvas RollingWave(int worldY, int height, double leftAtShore, std::vector<doubl
 void AddScenery(Catalog& catalog) {
   const char* g = "scenery";
   using namespace buildings;
-  catalog.Picture("scaffolding.png", g, [] { return One(kScaffoldW, kScaffoldH, Scaffolding); });
-  catalog.Picture("small_huts.png", g, SmallHuts, 4);
-  catalog.Picture("hospital.png", g, [] { return One(kHospitalW, kHospitalH, Hospital); });
-  catalog.Picture("clothinghut.png", g, [] { return One(kHutW, kHutH, SewingHut); });
-  catalog.Picture("researchstates.png", g, ResearchStates);
-  catalog.Picture("foodStates.png", g, FoodStates);
-  catalog.Picture("woodpile.png", g, WoodPile);
-  catalog.Picture("veggies.png", g, Veggies);
-  catalog.Picture("scarecrow.png", g, Scarecrow);
-  catalog.Picture("graves.png", g, Graves);
-  catalog.Picture("graveflowers.png", g, GraveFlowers);
-  catalog.Picture("gongsmall.png", g, GongSmall);
-  catalog.Picture("tinyflowers.png", g, TinyFlowers);
-  catalog.Picture("briars.png", g, Briars);
-  for (int layer = 1; layer <= 4; ++layer)
-    catalog.Picture("vines" + std::to_string(layer) + ".png", g, [layer] { return Vines(layer); });
-  catalog.Picture("mosaicCovers1.png", g, [] { return MosaicCovers(4500); });
-  catalog.Picture("mosaicCovers2.png", g, [] { return MosaicCovers(4600); });
-  catalog.Picture("crate.png", g, Crate);
-  catalog.Picture("coveredpot.png", g, CoveredPot);
-  catalog.Picture("leaningspears.png", g, LeaningSpears);
-  catalog.Picture("speartips.png", g, SpearTips);
-  catalog.Picture("leafCover.png", g, [] { return One(island::kLeafCoverW, island::kLeafCoverH, island::PalmCrownFront); });
-  catalog.Picture("shore01.png", g, [] { return ShoreFoam(128, 470); }, 2);
-  catalog.Picture("shore02.png", g, [] { return ShoreFoam(571, 560); }, 2);
-  catalog.Picture("medwaves01.png", g, [] { return RollingWave(138, 220, 122, {40, 78}, 0.8); }, 2);
-  catalog.Picture("bigwave01.png", g, [] { return RollingWave(508, 260, -74, {50}, 1.3); }, 2);
+  catalog.Picture(Images::Scaffolding.name, g, [] { return One(kScaffoldW, kScaffoldH, Scaffolding); });
+  catalog.Picture(Images::SmallHuts.name, g, SmallHuts, 4);
+  catalog.Picture(Images::Hospital.name, g, [] { return One(kHospitalW, kHospitalH, Hospital); });
+  catalog.Picture(Images::SewingHut.name, g, [] { return One(kHutW, kHutH, SewingHut); });
+  catalog.Picture(Images::ResearchStates.name, g, ResearchStates);
+  catalog.Picture(Images::FoodStates.name, g, FoodStates);
+  catalog.Picture(Images::WoodPile.name, g, WoodPile);
+  catalog.Picture(Images::Veggies.name, g, Veggies);
+  catalog.Picture(Images::Scarecrow.name, g, Scarecrow);
+  catalog.Picture(Images::Graves.name, g, Graves);
+  catalog.Picture(Images::GraveFlowers.name, g, GraveFlowers);
+  catalog.Picture(Images::GongSmall.name, g, GongSmall);
+  catalog.Picture(Images::TinyFlowers.name, g, TinyFlowers);
+  catalog.Picture(Images::Briars.name, g, Briars);
+  for (int layer = 1; layer <= int(std::size(Images::Vines)); ++layer)
+    catalog.Picture(Images::Vines[layer - 1].name, g, [layer] { return Vines(layer); });
+  catalog.Picture(Images::MosaicCovers1.name, g, [] { return MosaicCovers(4500); });
+  catalog.Picture(Images::MosaicCovers2.name, g, [] { return MosaicCovers(4600); });
+  catalog.Picture(Images::Crate.name, g, Crate);
+  catalog.Picture(Images::CoveredPot.name, g, CoveredPot);
+  catalog.Picture(Images::LeaningSpears.name, g, LeaningSpears);
+  catalog.Picture(Images::SpearTips.name, g, SpearTips);
+  catalog.Picture(Images::LeafCover.name, g,
+                  [] { return One(island::kLeafCoverW, island::kLeafCoverH, island::PalmCrownFront); });
+  catalog.Picture(
+      Images::Shore1.name, g, [] { return ShoreFoam(128, 470); }, 2);
+  catalog.Picture(
+      Images::Shore2.name, g, [] { return ShoreFoam(571, 560); }, 2);
+  catalog.Picture(
+      Images::MediumWaves.name, g,
+      [] {
+        return RollingWave(138, 220, 122, {40, 78}, 0.8);
+      },
+      2);
+  catalog.Picture(
+      Images::BigWave.name, g, [] { return RollingWave(508, 260, -74, {50}, 1.3); }, 2);
 }
 
 }  // namespace artgen

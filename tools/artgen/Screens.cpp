@@ -10,6 +10,7 @@
 #include "Rng.h"
 #include "Scenes.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -511,27 +512,31 @@ Canvas OverviewBackground() {
 
 void AddScreens(Catalog& catalog) {
   const char* g = "screens";
-  catalog.Picture("kh2_boxshot.jpg", g, Title, 3);
-  catalog.Picture("boxes.png", g, MenuBoxes);
-  catalog.Picture("logo1.png", g, GameLogo);
-  catalog.Picture("small_logo.png", g, SmallLogo);
-  catalog.Picture("zovLogo.png", g, [] { return Emblem("Tiwara team", "made with care", true); });
-  catalog.Picture("nrp_Logo.png", g, [] { return Emblem("Free software", "open to all", false); });
+  catalog.Picture(Images::TitleBackground.name, g, Title, 3);
+  catalog.Picture(Images::MenuBoxes.name, g, MenuBoxes);
+  catalog.Picture(Images::Logo.name, g, GameLogo);
+  catalog.Picture(Images::SmallLogo.name, g, SmallLogo);
+  catalog.Picture(Images::MakerLogo.name, g, [] { return Emblem("Tiwara team", "made with care", true); });
+  catalog.Picture(Images::PublisherLogo.name, g,
+                  [] { return Emblem("Free software", "open to all", false); });
   // One start-up card, naming the game and its makers: the splash shows every
   // card that exists for about four seconds, and the title follows the loading
   // screen within a second more. The credits page names the free software.
-  catalog.Picture("SPLASH_BG.JPG", g, [] { return Card("Tiwara: Sundrift", "a game of island life", "by the Tiwara team", 71); }, 3);
-  for (const char* card : {"SPLASH1_BG.JPG", "SPLASH2_BG.JPG", "SPLASH3_BG.JPG"}) catalog.Retire(card);
-  catalog.Picture("loading.jpg", g, Loading, 3);
-  catalog.Picture("intro1_bg.jpg", g, Intro1, 3);
-  catalog.Picture("intro2_bg.jpg", g, Intro2, 3);
-  catalog.Picture("intro3_bg.jpg", g, Intro3, 3);
-  catalog.Picture("gamewin_bg.jpg", g, GameWon, 3);
-  catalog.Picture("tech_bg.jpg", g, TechBackground, 3);
-  catalog.Picture("puzzles_bg.png", g, PuzzlePanel, 3);
-  catalog.Picture("collections_bg.jpg", g, CollectionsBackground, 3);
-  catalog.Picture("VD_BG_2.png", g, DetailBackground, 3);
-  catalog.Picture("overview_bg.jpg", g, OverviewBackground, 3);
+  catalog.Picture(
+      Images::SplashPictures[0].name, g,
+      [] { return Card("Tiwara: Sundrift", "a game of island life", "by the Tiwara team", 71); }, 3);
+  for (int card = Images::kShippedSplashPictures; card < int(std::size(Images::SplashPictures)); ++card)
+    catalog.Retire(Images::SplashPictures[card].name);
+  catalog.Picture(Images::LoadingBackground.name, g, Loading, 3);
+  catalog.Picture(Images::IntroBackgrounds[0].name, g, Intro1, 3);
+  catalog.Picture(Images::IntroBackgrounds[1].name, g, Intro2, 3);
+  catalog.Picture(Images::IntroBackgrounds[2].name, g, Intro3, 3);
+  catalog.Picture(Images::GameWonBackground.name, g, GameWon, 3);
+  catalog.Picture(Images::TechBackground.name, g, TechBackground, 3);
+  catalog.Picture(Images::PuzzlesBackground.name, g, PuzzlePanel, 3);
+  catalog.Picture(Images::CollectionsBackground.name, g, CollectionsBackground, 3);
+  catalog.Picture(Images::DetailBackground.name, g, DetailBackground, 3);
+  catalog.Picture(Images::OverviewBackground.name, g, OverviewBackground, 3);
 }
 
 }  // namespace artgen

@@ -11,6 +11,7 @@
 #include "Palette.h"
 #include "Rng.h"
 #include "Ui.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -24,20 +25,36 @@ Canvas Grid(int columns, int rows, int cellW, int cellH, F draw) {
   return ui::Sheet(columns, rows, cellW, cellH, columns * rows, [&](cairo_t* cr, int i) { draw(cr, i % columns, i / columns); });
 }
 
-// A body tile: 16 columns of one half of the facings, 10 outfits.
+const TiledImageFile& BodiesOf(Sex sex) {
+  return sex == Sex::Female ? Images::FemaleBodies : Images::MaleBodies;
+}
+const TiledImageFile& ActionsOf(Sex sex) {
+  return sex == Sex::Female ? Images::FemaleActions : Images::MaleActions;
+}
+const ImageFile& HeadsOf(Sex sex, bool old) {
+  if (sex == Sex::Female) return old ? Images::OldFemaleHeads : Images::FemaleHeads;
+  return old ? Images::OldMaleHeads : Images::MaleHeads;
+}
+
+// A body tile: its share of the facings (columns) and of the outfits (rows).
 Canvas BodyTile(Sex sex, int tileColumn, int tileRow) {
-  return Grid(16, 10, figures::kBodyW, figures::kBodyH, [&](cairo_t* cr, int k, int r) {
-    figures::Body(cr, sex, tileRow * 10 + r, tileColumn * 16 + k);
+  const TiledImageFile& sheet = BodiesOf(sex);
+  const int columns = sheet.TileColumns(), rows = sheet.TileRows();
+  return Grid(columns, rows, figures::kBodyW, figures::kBodyH, [&](cairo_t* cr, int k, int r) {
+    figures::Body(cr, sex, tileRow * rows + r, tileColumn * columns + k);
   });
 }
 
 Canvas ActionTile(Sex sex, int tileRow) {
-  return Grid(9, 10, figures::kBodyW, figures::kBodyH,
-              [&](cairo_t* cr, int k, int r) { figures::Action(cr, sex, tileRow * 10 + r, k); });
+  const TiledImageFile& sheet = ActionsOf(sex);
+  const int rows = sheet.TileRows();
+  return Grid(sheet.TileColumns(), rows, figures::kBodyW, figures::kBodyH,
+              [&](cairo_t* cr, int k, int r) { figures::Action(cr, sex, tileRow * rows + r, k); });
 }
 
 Canvas HeadSheet(Sex sex, bool old) {
-  return Grid(7, 30, figures::kHeadW, figures::kHeadH,
+  const ImageFile& sheet = HeadsOf(sex, old);
+  return Grid(sheet.columns, sheet.rows, figures::kHeadW, figures::kHeadH,
               [&](cairo_t* cr, int k, int r) { figures::Head(cr, sex, r, old, k); });
 }
 
@@ -231,22 +248,26 @@ Canvas Totems() {
 void AddVillagers(Catalog& catalog) {
   const char* g = "villagers";
   for (Sex sex : {Sex::Female, Sex::Male}) {
-    std::string prefix = sex == Sex::Female ? "female_" : "male_";
-    for (int row = 0; row < 3; ++row) {
-      for (int column = 0; column < 2; ++column)
-        catalog.Picture(prefix + "bodies" + std::to_string(column) + std::to_string(row) + ".png", g,
-                        [sex, column, row] { return BodyTile(sex, column, row); }, 8);
+    const TiledImageFile& bodies = BodiesOf(sex);
+    for (int row = 0; row < bodies.tilesDown; ++row) {
+      for (int column = 0; column < bodies.tilesAcross; ++column)
+        catalog.Picture(
+            bodies.TileName(column, row), g, [sex, column, row] { return BodyTile(sex, column, row); }, 8);
     }
-    for (int row = 0; row < 3; ++row)
-      catalog.Picture(prefix + "actions0" + std::to_string(row) + ".png", g, [sex, row] { return ActionTile(sex, row); }, 5);
-    catalog.Picture(prefix + "heads.png", g, [sex] { return HeadSheet(sex, false); }, 6);
-    catalog.Picture(prefix + "heads_old.png", g, [sex] { return HeadSheet(sex, true); }, 6);
+    const TiledImageFile& actions = ActionsOf(sex);
+    for (int row = 0; row < actions.tilesDown; ++row)
+      catalog.Picture(
+          actions.TileName(0, row), g, [sex, row] { return ActionTile(sex, row); }, 5);
+    catalog.Picture(
+        HeadsOf(sex, false).name, g, [sex] { return HeadSheet(sex, false); }, 6);
+    catalog.Picture(
+        HeadsOf(sex, true).name, g, [sex] { return HeadSheet(sex, true); }, 6);
   }
-  catalog.Picture("peep_shadow1.png", g, Shadow);
-  catalog.Picture("focus_circle.png", g, SelectionRing);
-  catalog.Picture("skelly.png", g, Remains);
-  catalog.Picture("ripple.png", g, Ripple);
-  catalog.Picture("totems.png", g, Totems);
+  catalog.Picture(Images::Shadow.name, g, Shadow);
+  catalog.Picture(Images::FocusCircle.name, g, SelectionRing);
+  catalog.Picture(Images::Skeleton.name, g, Remains);
+  catalog.Picture(Images::Ripple.name, g, Ripple);
+  catalog.Picture(Images::Totems.name, g, Totems);
 }
 
 }  // namespace artgen

@@ -5,6 +5,7 @@
 #include "Catalog.h"
 #include "Draw.h"
 #include "Palette.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -209,9 +210,9 @@ Canvas Dragonflies() {
 
 void AddWildlife(Catalog& catalog) {
   const char* g = "birds and dragonflies";
-  catalog.Picture("bird.png", g, Birds);
-  catalog.Picture("bird_shadow.png", g, BirdShadow);
-  catalog.Picture("dragonflies.png", g, Dragonflies);
+  catalog.Picture(Images::Bird.name, g, Birds);
+  catalog.Picture(Images::BirdShadow.name, g, BirdShadow);
+  catalog.Picture(Images::Dragonflies.name, g, Dragonflies);
 }
 
 }  // namespace artgen
