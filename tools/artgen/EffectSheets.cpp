@@ -18,11 +18,18 @@ namespace {
 
 using namespace palette;
 
-// A sheet of columns x rows frames of w x h; draw(cr, frame, t) with t the
-// frame's place in the strip from 0 to 1 (frames counted row by row).
-Canvas Frames(int columns, int rows, int w, int h, int count, const std::function<void(cairo_t*, int, double)>& draw) {
-  return ui::Sheet(columns, rows, w, h, count,
+// The first count frames of a sheet, in its grid of w x h cells; draw(cr,
+// frame, t) with t the frame's place in the strip from 0 to 1 (frames counted
+// row by row).
+Canvas Frames(const ImageFile& sheet, int w, int h, int count,
+              const std::function<void(cairo_t*, int, double)>& draw) {
+  return ui::Sheet(sheet, w, h, count,
                    [&](cairo_t* cr, int f) { draw(cr, f, count > 1 ? double(f) / (count - 1) : 0); });
+}
+
+// Every cell of the sheet a frame.
+Canvas Frames(const ImageFile& sheet, int w, int h, const std::function<void(cairo_t*, int, double)>& draw) {
+  return Frames(sheet, w, h, sheet.Cells(), draw);
 }
 
 // Rises quickly, holds, fades: the opacity of a short effect over its life
@@ -51,7 +58,7 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) { So
 
 // A splash: rings spread on the water and drops jump out, centred at (26, 26).
 Canvas Waves() {
-  return Frames(10, 1, 52, 36, 10, [](cairo_t* cr, int f, double t) {
+  return Frames(Images::Waves, 52, 36, [](cairo_t* cr, int f, double t) {
     double a = 1.0 - t * 0.85;
     for (int ring = 0; ring < 2; ++ring) {
       double k = std::max(0.0, t * 1.2 - ring * 0.25);
@@ -77,8 +84,8 @@ Canvas Waves() {
   });
 }
 
-Canvas SparkleStrip(int w, Rgb colour, Rgb core, double thin, int points) {
-  return Frames(10, 1, w, w, 10, [=](cairo_t* cr, int, double t) {
+Canvas SparkleStrip(const ImageFile& sheet, int w, Rgb colour, Rgb core, double thin, int points) {
+  return Frames(sheet, w, w, [=](cairo_t* cr, int, double t) {
     double e = Envelope(t), c = w / 2.0;
     double r = w * 0.45 * (0.3 + 0.7 * std::sin(std::min(1.0, t * 1.3) * M_PI / 2));
     Glow(cr, c, c, r * 0.9, colour, 0.5 * e);
@@ -89,7 +96,7 @@ Canvas SparkleStrip(int w, Rgb colour, Rgb core, double thin, int points) {
 }
 
 Canvas BlurrySparkle() {
-  return Frames(10, 1, 40, 40, 10, [](cairo_t* cr, int, double t) {
+  return Frames(Images::BlurrySparkle, 40, 40, [](cairo_t* cr, int, double t) {
     double e = Envelope(t);
     Glow(cr, 20, 20, 8 + 10 * t, Hex(0xbfe8ff), 0.75 * e);
     Glow(cr, 20, 20, 4 + 3 * t, Rgb{1, 1, 1}, 0.9 * e);
@@ -98,7 +105,7 @@ Canvas BlurrySparkle() {
 
 // Golden glitter bursting from a point.
 Canvas GoldBurst() {
-  return Frames(10, 1, 40, 40, 10, [](cairo_t* cr, int, double t) {
+  return Frames(Images::SparkleStrip, 40, 40, [](cairo_t* cr, int, double t) {
     double e = Envelope(t);
     Rng rng(505);
     for (int i = 0; i < 7; ++i) {
@@ -110,7 +117,7 @@ Canvas GoldBurst() {
 }
 
 Canvas Dust() {
-  return Frames(9, 1, 40, 32, 9, [](cairo_t* cr, int, double t) {
+  return Frames(Images::Dust, 40, 32, [](cairo_t* cr, int, double t) {
     Rng rng(606);
     double a = std::min(1.0, 0.15 + (1 - t) * 1.4);
     for (int i = 0; i < 6; ++i) {
@@ -125,7 +132,7 @@ Canvas Dust() {
 
 // Green bits of algae or gloom that gather, swirl and thin out.
 Canvas Algae() {
-  return Frames(4, 4, 32, 32, 16, [](cairo_t* cr, int, double t) {
+  return Frames(Images::Algae, 32, 32, [](cairo_t* cr, int, double t) {
     double e = Envelope(t);
     Rng rng(707);
     for (int i = 0; i < 9; ++i) {
@@ -139,7 +146,7 @@ Canvas Algae() {
 }
 
 Canvas Rainbow() {
-  return Frames(10, 1, 64, 40, 10, [](cairo_t* cr, int, double t) {
+  return Frames(Images::Rainbow, 64, 40, [](cairo_t* cr, int, double t) {
     double e = Envelope(t);
     const uint32_t bands[6] = {0xe2455a, 0xf6a04d, 0xf0d060, 0x7cb342, 0x4fb3c9, 0x7b4fa0};
     double sweep = std::min(1.0, 0.15 + t * 2.2);  // the arc grows from left to right
@@ -153,7 +160,7 @@ Canvas Rainbow() {
 }
 
 Canvas Bubble() {
-  return Frames(10, 1, 32, 32, 10, [](cairo_t* cr, int f, double t) {
+  return Frames(Images::Bubble, 32, 32, [](cairo_t* cr, int f, double t) {
     double y = 26 - t * 16, r = 3 + t * 3;
     if (f < 9) {
       Ellipse(cr, 16 + std::sin(t * 6) * 2, y, r, r);
@@ -193,7 +200,7 @@ void Flame(cairo_t* cr, double x, double y, double w, double h, double sway, Rgb
 // The camp fire: flames over the fire pit's wood, eight frames in a loop;
 // the base of the flames is where the kindling lies.
 Canvas Fire() {
-  return Frames(4, 2, 132, 128, 8, [](cairo_t* cr, int f, double) {
+  return Frames(Images::Fire, 132, 128, [](cairo_t* cr, int f, double) {
     double ph = f * 2 * M_PI / 8;
     const double bx = 66, by = 112;
     Glow(cr, bx, by - 20, 60, Hex(0xffb040), 0.35);
@@ -221,7 +228,7 @@ Canvas Fire() {
 
 // A candle on the research table: the candle and its flickering flame.
 Canvas Candle() {
-  return Frames(9, 1, 16, 32, 9, [](cairo_t* cr, int f, double) {
+  return Frames(Images::Candle, 16, 32, [](cairo_t* cr, int f, double) {
     double ph = f * 2 * M_PI / 9;
     Glow(cr, 8, 12, 9, Hex(0xffd070), 0.45 + 0.1 * std::sin(ph));
     RoundedRect(cr, 5, 17, 6, 13, 1.5);
@@ -235,7 +242,7 @@ Canvas Candle() {
 // Petals drifting down from the flowering trees on the rim, swaying as they
 // fall through the tall frame.
 Canvas Petals() {
-  return Frames(12, 3, 64, 192, 36, [](cairo_t* cr, int, double t) {
+  return Frames(Images::Petals, 64, 192, [](cairo_t* cr, int, double t) {
     const uint32_t colours[3] = {0xf6a0c0, 0xffffff, 0xf08aa8};
     for (int i = 0; i < 3; ++i) {
       double delay = i * 0.12, k = std::clamp((t - delay) / (1 - delay), 0.0, 1.0);
@@ -262,8 +269,8 @@ Canvas Petals() {
 // Falling water: light streaks running down a soft-edged sheet. The streaks
 // repeat every `period` pixels and move down by one period over the strip,
 // so the last frame leads back into the first.
-Canvas FallingWater(int columns, int rows, int w, int h, int count, int period, unsigned seed) {
-  return Frames(columns, rows, w, h, count, [=](cairo_t* cr, int f, double) {
+Canvas FallingWater(const ImageFile& sheet, int w, int h, int count, int period, unsigned seed) {
+  return Frames(sheet, w, h, count, [=](cairo_t* cr, int f, double) {
     double shift = double(period) * f / count;
     // A soft sheet of water, narrower at the top.
     cairo_pattern_t* edge = cairo_pattern_create_linear(0, 0, w, 0);
@@ -309,7 +316,7 @@ Canvas FallingWater(int columns, int rows, int w, int h, int count, int period, 
 
 // Foam where the water lands: bubbles swelling and shrinking in a loop.
 Canvas Foam() {
-  return Frames(4, 2, 48, 32, 8, [](cairo_t* cr, int f, double) {
+  return Frames(Images::Foam, 48, 32, [](cairo_t* cr, int f, double) {
     Rng rng(1616);
     for (int i = 0; i < 14; ++i) {
       double x = rng.Range(6, 42), y = rng.Range(8, 26), phase = rng.Range(0, 2 * M_PI);
@@ -324,7 +331,7 @@ Canvas Foam() {
 
 // Spray: mist puffing up from the falls, in a loop.
 Canvas Spray() {
-  return Frames(12, 1, 64, 64, 12, [](cairo_t* cr, int f, double) {
+  return Frames(Images::Spray, 64, 64, [](cairo_t* cr, int f, double) {
     Rng rng(1818);
     for (int i = 0; i < 5; ++i) {
       double start = rng.Uniform(), x = rng.Range(18, 46);
@@ -346,10 +353,11 @@ Canvas Spray() {
 void AddEffectSheets(Catalog& catalog) {
   const char* g = "effects";
   catalog.Picture(Images::Waves.name, g, Waves);
-  catalog.Picture(Images::YellowSparkle.name, g,
-                  [] { return SparkleStrip(32, Hex(0xffd84a), Hex(0xfff8d0), 0.28, 4); });
+  catalog.Picture(Images::YellowSparkle.name, g, [] {
+    return SparkleStrip(Images::YellowSparkle, 32, Hex(0xffd84a), Hex(0xfff8d0), 0.28, 4);
+  });
   catalog.Picture(Images::SparkleStrip2.name, g, [] {
-    return SparkleStrip(32, Hex(0xe8f8ff), Rgb{1, 1, 1}, 0.22, 8);
+    return SparkleStrip(Images::SparkleStrip2, 32, Hex(0xe8f8ff), Rgb{1, 1, 1}, 0.22, 8);
   });
   catalog.Picture(Images::SparkleStrip.name, g, GoldBurst);
   catalog.Picture(Images::Dust.name, g, Dust);
@@ -360,12 +368,13 @@ void AddEffectSheets(Catalog& catalog) {
   catalog.Picture(Images::Fire.name, g, Fire);
   catalog.Picture(Images::Petals.name, g, Petals, 2);
   catalog.Picture(
-      Images::WaterfallA.name, g, [] { return FallingWater(8, 4, 64, 64, 24, 48, 1414); }, 2);
-  catalog.Picture(Images::WaterfallB.name, g, [] { return FallingWater(4, 2, 48, 48, 8, 32, 1515); });
+      Images::WaterfallA.name, g, [] { return FallingWater(Images::WaterfallA, 64, 64, 24, 48, 1414); }, 2);
+  catalog.Picture(Images::WaterfallB.name, g,
+                  [] { return FallingWater(Images::WaterfallB, 48, 48, 8, 32, 1515); });
   catalog.Picture(Images::Foam.name, g, Foam);
   catalog.Picture(Images::Spray.name, g, Spray);
   catalog.Picture(Images::SharpSparkle.name, g, [] {
-    return SparkleStrip(32, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 0.12, 4);
+    return SparkleStrip(Images::SharpSparkle, 32, Rgb{1, 1, 1}, Rgb{1, 1, 1}, 0.12, 4);
   });
   catalog.Picture(Images::BlurrySparkle.name, g, BlurrySparkle);
 }

@@ -20,6 +20,7 @@ constexpr int kCell = 32;
 // bottom-right, centre, top-left. Edges and centre are drawn uniform along
 // their length (or with a 32-pixel period) so they tile without seams.
 Canvas NineCells(const std::function<void(Canvas&)>& drawMaster) {
+  static_assert(Images::GreenDialogFrame.Cells() == 9 && Images::OrangeDialogFrame.Cells() == 9);
   Canvas master(3 * kCell, 3 * kCell);
   drawMaster(master);
   // (column, row) of each cell in the master.
@@ -121,13 +122,16 @@ Canvas DialogFrame(Rgb band, Rgb inner, Rgb centre, bool orange) {
   });
 }
 
-Canvas Button(int w, int h, Rgb base, double radius = -1) {
-  return ui::Strip(3, w, h, [&](cairo_t* cr, int f) { ui::Plaque(cr, 0, 0, w, h, static_cast<State>(f), base, radius); });
+// A button's frames, one per State.
+Canvas Button(const ImageFile& file, int w, int h, Rgb base, double radius = -1) {
+  return ui::Sheet(file, w, h, [&](cairo_t* cr, int f) {
+    ui::Plaque(cr, 0, 0, w, h, static_cast<State>(f), base, radius);
+  });
 }
 
 // The title menu's button: bare until the pointer is on it, then a soft warm glow.
 Canvas MenuZone() {
-  return ui::Strip(3, 120, 30, [](cairo_t* cr, int f) {
+  return ui::Sheet(Images::MenuButton, 120, 30, [](cairo_t* cr, int f) {
     if (f == 0) {
       // A faint underline, so the zone is findable.
       cairo_move_to(cr, 18, 26.5);
@@ -159,20 +163,21 @@ void ArrowShape(cairo_t* cr, double w, double h) {
 }
 
 Canvas PageArrow(bool left) {
-  return ui::Strip(3, 40, 36, [&](cairo_t* cr, int f) {
-    ui::Plaque(cr, 0, 0, 40, 36, static_cast<State>(f), Hex(0xe8c987), 16);
-    double sink = f == 2 ? 2 : 0;
-    cairo_save(cr);
-    cairo_translate(cr, 20 + sink / 2, 17 + sink);
-    if (left) cairo_scale(cr, -1, 1);
-    cairo_translate(cr, -11, -9);
-    ArrowShape(cr, 22, 18);
-    SetColor(cr, f == 1 ? Hex(0x2f7a2a) : Hex(0x3f5a1c));
-    cairo_fill_preserve(cr);
-    SoftOutline(cr, 1.2, 0.8);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-  });
+  return ui::Sheet(left ? Images::LeftArrowButton : Images::RightArrowButton, 40, 36,
+                   [&](cairo_t* cr, int f) {
+                     ui::Plaque(cr, 0, 0, 40, 36, static_cast<State>(f), Hex(0xe8c987), 16);
+                     double sink = f == 2 ? 2 : 0;
+                     cairo_save(cr);
+                     cairo_translate(cr, 20 + sink / 2, 17 + sink);
+                     if (left) cairo_scale(cr, -1, 1);
+                     cairo_translate(cr, -11, -9);
+                     ArrowShape(cr, 22, 18);
+                     SetColor(cr, f == 1 ? Hex(0x2f7a2a) : Hex(0x3f5a1c));
+                     cairo_fill_preserve(cr);
+                     SoftOutline(cr, 1.2, 0.8);
+                     cairo_restore(cr);
+                     cairo_new_path(cr);
+                   });
 }
 
 // A glowing tutorial arrow whose tip touches the named edge of its picture.
@@ -460,21 +465,32 @@ void AddFramesAndControls(Catalog& catalog) {
                   [] { return DialogFrame(Hex(0x4f9a3a), Hex(0xd9c27a), Hex(0x24482a), false); });
   catalog.Picture(Images::OrangeDialogFrame.name, g,
                   [] { return DialogFrame(Hex(0xd9793a), Hex(0xf2d28a), Hex(0x6a3318), true); });
-  catalog.Picture(Images::PopupButton.name, g, [] { return Button(110, 36, Hex(0xecd092)); });
-  catalog.Picture(Images::MainWideButton.name, g, [] { return Button(128, 34, Hex(0xe8c987)); });
+  catalog.Picture(Images::PopupButton.name, g,
+                  [] { return Button(Images::PopupButton, 110, 36, Hex(0xecd092)); });
+  catalog.Picture(Images::MainWideButton.name, g,
+                  [] { return Button(Images::MainWideButton, 128, 34, Hex(0xe8c987)); });
   catalog.Picture(Images::MenuButton.name, g, MenuZone);
-  catalog.Picture(Images::UltraWideButton.name, g, [] { return Button(340, 36, Hex(0xf0d69c)); });
-  catalog.Picture(Images::MainButton1.name, g, [] { return Button(120, 38, Hex(0xe8c987)); });
-  catalog.Picture(Images::MainButton2.name, g, [] { return Button(100, 36, Hex(0xdcc7a0)); });
-  catalog.Picture(Images::MainButton3.name, g, [] { return Button(104, 36, Hex(0xd8c070)); });
-  catalog.Picture(Images::MainButton4.name, g, [] { return Button(100, 36, Hex(0xeab07a)); });
-  catalog.Picture(Images::DetailButton.name, g, [] { return Button(110, 36, Hex(0xe8c987)); });
+  catalog.Picture(Images::UltraWideButton.name, g,
+                  [] { return Button(Images::UltraWideButton, 340, 36, Hex(0xf0d69c)); });
+  catalog.Picture(Images::MainButton1.name, g,
+                  [] { return Button(Images::MainButton1, 120, 38, Hex(0xe8c987)); });
+  catalog.Picture(Images::MainButton2.name, g,
+                  [] { return Button(Images::MainButton2, 100, 36, Hex(0xdcc7a0)); });
+  catalog.Picture(Images::MainButton3.name, g,
+                  [] { return Button(Images::MainButton3, 104, 36, Hex(0xd8c070)); });
+  catalog.Picture(Images::MainButton4.name, g,
+                  [] { return Button(Images::MainButton4, 100, 36, Hex(0xeab07a)); });
+  catalog.Picture(Images::DetailButton.name, g,
+                  [] { return Button(Images::DetailButton, 110, 36, Hex(0xe8c987)); });
   catalog.Picture(Images::LeftArrowButton.name, g, [] { return PageArrow(true); });
   catalog.Picture(Images::RightArrowButton.name, g, [] { return PageArrow(false); });
-  catalog.Picture(Images::ResearchButton.name, g, [] { return Button(60, 30, Hex(0xb8dc8a)); });
-  catalog.Picture(Images::InfoButton.name, g, [] { return Button(36, 30, Hex(0xa8d4e0), 13); });
-  catalog.Picture(Images::CheckBoxStrip.name, g,
-                  [] { return ui::Strip(2, 32, 32, [](cairo_t* cr, int f) { CheckBox(cr, f == 1); }); });
+  catalog.Picture(Images::ResearchButton.name, g,
+                  [] { return Button(Images::ResearchButton, 60, 30, Hex(0xb8dc8a)); });
+  catalog.Picture(Images::InfoButton.name, g,
+                  [] { return Button(Images::InfoButton, 36, 30, Hex(0xa8d4e0), 13); });
+  catalog.Picture(Images::CheckBoxStrip.name, g, [] {
+    return ui::Sheet(Images::CheckBoxStrip, 32, 32, [](cairo_t* cr, int f) { CheckBox(cr, f == 1); });
+  });
   catalog.Picture(Images::RadioBlank.name, g, [] { return Radio(false); });
   catalog.Picture(Images::RadioSelected.name, g, [] { return Radio(true); });
   catalog.Picture(Images::SliderBar.name, g, SliderBar);

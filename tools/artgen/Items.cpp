@@ -419,28 +419,13 @@ void DrawCollectable(cairo_t* cr, int kind, double cx, double cy, double size) {
 void AddItems(Catalog& catalog) {
   const char* g = "carried and collected";
   catalog.Picture(Images::CarriedItems.name, g, [] {
-    Canvas c(13 * kItemCell, 2 * kItemCell);
-    for (int i = 0; i < 26; ++i) {
-      cairo_save(c.Cr());
-      cairo_rectangle(c.Cr(), (i % 13) * kItemCell, (i / 13) * kItemCell, kItemCell, kItemCell);
-      cairo_clip(c.Cr());
-      cairo_translate(c.Cr(), (i % 13) * kItemCell, (i / 13) * kItemCell);
-      DrawCarriedItem(c.Cr(), i);
-      cairo_restore(c.Cr());
-    }
-    return c;
+    return ui::Sheet(Images::CarriedItems, kItemCell, kItemCell,
+                     [](cairo_t* cr, int i) { DrawCarriedItem(cr, i); });
   });
   catalog.Picture(Images::Collectables.name, g, [] {
-    Canvas c(6 * kItemCell, 9 * kItemCell);
     // Kinds 50 to 53 are never placed; their cells stay empty.
-    for (int k = 0; k < 50; ++k) {
-      cairo_save(c.Cr());
-      cairo_rectangle(c.Cr(), (k % 6) * kItemCell, (k / 6) * kItemCell, kItemCell, kItemCell);
-      cairo_clip(c.Cr());
-      DrawCollectable(c.Cr(), k, (k % 6) * kItemCell + 20, (k / 6) * kItemCell + 19, 28);
-      cairo_restore(c.Cr());
-    }
-    return c;
+    return ui::Sheet(Images::Collectables, kItemCell, kItemCell, 50,
+                     [](cairo_t* cr, int k) { DrawCollectable(cr, k, 20, 19, 28); });
   });
 }
 

@@ -139,10 +139,11 @@ Canvas Credits() {
 
 // ---- technologies: three level pictures of 96 x 84 per area ---------------------
 
-Canvas TechArea(const std::vector<std::string>& levels, Rgb tint) {
-  Canvas c(288, 84);
+// One cell per level of the area, in a row.
+Canvas TechArea(const ImageFile& sheet, const std::vector<std::string>& levels, Rgb tint) {
+  Canvas c(sheet.columns * 96, 84);
   cairo_t* cr = c.Cr();
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < sheet.columns; ++k) {
     double x = k * 96;
     cairo_rectangle(cr, x, 0, 96, 84);
     FillVertical(cr, 0, 84, Shade(tint, 0.45), Shade(tint, 0.05));
@@ -174,10 +175,11 @@ const char* kPuzzleIcons[16] = {"fire",  "dam",    "scarecrow", "tool",     "her
                                 "stew",  "mosaic", "hospital",  "sewing",   "gong0",  "gong1",  "gong2", "gong3"};
 
 Canvas PuzzleSheet(bool solved) {
-  Canvas c(640, 472);
+  const ImageFile& sheet = solved ? Images::PuzzleSolved : Images::PuzzleCovers;
+  Canvas c(sheet.columns * 160, sheet.rows * 118);
   cairo_t* cr = c.Cr();
-  for (int i = 0; i < 16; ++i) {
-    double x = (i % 4) * 160, y = (i / 4) * 118;
+  for (int i = 0; i < sheet.Cells(); ++i) {
+    double x = (i % sheet.columns) * 160, y = (i / sheet.columns) * 118;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, 160, 118);
     cairo_clip(cr);
@@ -233,11 +235,11 @@ Canvas PuzzleSheet(bool solved) {
 
 constexpr int kItemW = 54, kItemH = 50;
 
-Canvas CollectionSheet(void (*draw)(cairo_t*, double, double, double, int)) {
-  Canvas c(4 * kItemW, 3 * kItemH);
+Canvas CollectionSheet(const ImageFile& sheet, void (*draw)(cairo_t*, double, double, double, int)) {
+  Canvas c(sheet.columns * kItemW, sheet.rows * kItemH);
   cairo_t* cr = c.Cr();
-  for (int i = 0; i < 12; ++i) {
-    double cx = (i % 4) * kItemW + kItemW / 2.0, cy = (i / 4) * kItemH + kItemH / 2.0;
+  for (int i = 0; i < sheet.Cells(); ++i) {
+    double cx = (i % sheet.columns) * kItemW + kItemW / 2.0, cy = (i / sheet.columns) * kItemH + kItemH / 2.0;
     Ellipse(cr, cx + 2, cy + 17, 16, 4);
     SetColor(cr, Hex(0x2a1a0c), 0.2);
     cairo_fill(cr);
@@ -249,13 +251,14 @@ Canvas CollectionSheet(void (*draw)(cairo_t*, double, double, double, int)) {
 // The four pieces of the gong: each cell holds one quarter placed so that, at
 // the screen's four positions, they assemble into one disc.
 Canvas WheelPieces() {
-  Canvas c(240, 240);
+  const int columns = Images::WheelPieces.columns;
+  Canvas c(columns * 120, Images::WheelPieces.rows * 120);
   cairo_t* cr = c.Cr();
   // The gong's centre on the collections screen, and each cell's screen position.
   const double cx = 389, cy = 268, r = 104;
   const double cells[4][2] = {{277, 153}, {388, 151}, {276, 269}, {396, 279}};
-  for (int i = 0; i < 4; ++i) {
-    double ox = (i % 2) * 120, oy = (i / 2) * 120;
+  for (int i = 0; i < Images::WheelPieces.Cells(); ++i) {
+    double ox = (i % columns) * 120, oy = (i / columns) * 120;
     cairo_save(cr);
     cairo_rectangle(cr, ox, oy, 120, 120);
     cairo_clip(cr);
@@ -277,29 +280,30 @@ void AddPages(Catalog& catalog) {
   catalog.Picture(Images::HelpPages[3].name, g, Help4, 2);
   catalog.Picture(Images::Credits.name, g, Credits, 2);
   catalog.Picture(Images::TechFarming.name, g, [] {
-    return TechArea({"sprout", "crops", "basket"}, Hex(0x7cb342));
+    return TechArea(Images::TechFarming, {"sprout", "crops", "basket"}, Hex(0x7cb342));
   });
   catalog.Picture(Images::TechMedicine.name, g, [] {
-    return TechArea({"herb", "mortar", "hospital"}, Hex(0xd06060));
+    return TechArea(Images::TechMedicine, {"herb", "mortar", "hospital"}, Hex(0xd06060));
   });
   catalog.Picture(Images::TechExploration.name, g, [] {
-    return TechArea({"footprints", "spear", "compass"}, Hex(0xd0a050));
+    return TechArea(Images::TechExploration, {"footprints", "spear", "compass"}, Hex(0xd0a050));
   });
   catalog.Picture(Images::TechBuilding.name, g, [] {
-    return TechArea({"hammer", "frame", "dam"}, Hex(0xa07040));
+    return TechArea(Images::TechBuilding, {"hammer", "frame", "dam"}, Hex(0xa07040));
   });
   catalog.Picture(Images::TechScience.name, g, [] {
-    return TechArea({"shell", "beaker", "stars"}, Hex(0x4fa0c8));
+    return TechArea(Images::TechScience, {"shell", "beaker", "stars"}, Hex(0x4fa0c8));
   });
   catalog.Picture(Images::TechCulture.name, g, [] {
-    return TechArea({"drum", "totem", "gong"}, Hex(0xb070c0));
+    return TechArea(Images::TechCulture, {"drum", "totem", "gong"}, Hex(0xb070c0));
   });
   catalog.Picture(Images::PuzzleCovers.name, g, [] { return PuzzleSheet(false); });
   catalog.Picture(Images::PuzzleSolved.name, g, [] { return PuzzleSheet(true); });
-  catalog.Picture(Images::Butterflies.name, g, [] { return CollectionSheet(icons::Butterfly); });
-  catalog.Picture(Images::Shells.name, g, [] { return CollectionSheet(icons::Shell); });
-  catalog.Picture(Images::Beetles.name, g, [] { return CollectionSheet(icons::Beetle); });
-  catalog.Picture(Images::Pebbles.name, g, [] { return CollectionSheet(icons::Pebble); });
+  catalog.Picture(Images::Butterflies.name, g,
+                  [] { return CollectionSheet(Images::Butterflies, icons::Butterfly); });
+  catalog.Picture(Images::Shells.name, g, [] { return CollectionSheet(Images::Shells, icons::Shell); });
+  catalog.Picture(Images::Beetles.name, g, [] { return CollectionSheet(Images::Beetles, icons::Beetle); });
+  catalog.Picture(Images::Pebbles.name, g, [] { return CollectionSheet(Images::Pebbles, icons::Pebble); });
   catalog.Picture(Images::WheelPieces.name, g, WheelPieces);
 }
 

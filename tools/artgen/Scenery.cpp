@@ -36,11 +36,6 @@ void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alph
 
 void Pole(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c) { Rod(cr, x0, y0, x1, y1, w, c); }
 
-// Cells of a grid, each drawn with the origin at its top-left and clipped to it.
-Canvas Cells(int columns, int rows, int w, int h, int count, const std::function<void(cairo_t*, int)>& draw) {
-  return ui::Sheet(columns, rows, w, h, count, draw);
-}
-
 Canvas One(int w, int h, const std::function<void(cairo_t*)>& draw) {
   Canvas c(w, h);
   draw(c.Cr());
@@ -54,7 +49,7 @@ Canvas One(int w, int h, const std::function<void(cairo_t*)>& draw) {
 // hides the hut the picture holds.
 Canvas SmallHuts() {
   using namespace buildings;
-  return Cells(2, 2, kHutW, kHutH, 4, [](cairo_t* cr, int cell) {
+  return ui::Sheet(Images::SmallHuts, kHutW, kHutH, [](cairo_t* cr, int cell) {
     if (cell < 3) {
       Hut(cr, cell);
       return;
@@ -93,7 +88,7 @@ void Jar(cairo_t* cr, double x, double y, double h, Rgb c) {
 // Upgrades on the research table: the table top runs from x 21 to the
 // picture's right edge at y 26 (back) to 48 (front).
 Canvas ResearchStates() {
-  return Cells(2, 1, 200, 88, 2, [](cairo_t* cr, int level) {
+  return ui::Sheet(Images::ResearchStates, 200, 88, [](cairo_t* cr, int level) {
     // Both levels: jars of samples, a rack of scrolls and tools.
     Jar(cr, 44, 40, 12, Hex(0xd8f0f4));
     Jar(cr, 56, 42, 10, Hex(0x60b060));
@@ -128,7 +123,7 @@ Canvas ResearchStates() {
 
 // Food heaped in the bin, in the part of it this picture covers.
 Canvas FoodStates() {
-  return Cells(3, 1, 96, 104, 3, [](cairo_t* cr, int level) {
+  return ui::Sheet(Images::FoodStates, 96, 104, [](cairo_t* cr, int level) {
     Rng rng(4100 + level);
     int items = level == 0 ? 6 : level == 1 ? 14 : 26;
     double top = level == 2 ? 4 : level == 1 ? 14 : 22;
@@ -222,7 +217,7 @@ void Plant(cairo_t* cr, int kind, double x, double y, double s) {
 }
 
 Canvas Veggies() {
-  return Cells(3, 2, 96, 96, 6, [](cairo_t* cr, int kind) {
+  return ui::Sheet(Images::Veggies, 96, 96, [](cairo_t* cr, int kind) {
     Rng rng(4200 + kind);
     for (int row = 0; row < 3; ++row)
       for (int k = 0; k < 3; ++k) {
@@ -234,7 +229,7 @@ Canvas Veggies() {
 }
 
 Canvas Scarecrow() {
-  return Cells(2, 1, 48, 80, 2, [](cairo_t* cr, int done) {
+  return ui::Sheet(Images::Scarecrow, 48, 80, [](cairo_t* cr, int done) {
     Shadow(cr, 30, 76, 16, 4);
     Pole(cr, 24, 78, 24, 16, 3.2, kWood);
     Pole(cr, 8, 32, 40, 30, 2.8, kWood);
@@ -266,7 +261,7 @@ Canvas Scarecrow() {
 // ---- the burial ground -----------------------------------------------------------------
 
 Canvas Graves() {
-  return Cells(4, 1, 30, 30, 4, [](cairo_t* cr, int k) {
+  return ui::Sheet(Images::Graves, 30, 30, [](cairo_t* cr, int k) {
     Shadow(cr, 17, 26, 12, 3.5);
     // A low mound of earth with its marker.
     Ellipse(cr, 15, 24, 12, 4);
@@ -301,7 +296,7 @@ Canvas Graves() {
 }
 
 Canvas GraveFlowers() {
-  return Cells(3, 1, 30, 30, 3, [](cairo_t* cr, int k) {
+  return ui::Sheet(Images::GraveFlowers, 30, 30, [](cairo_t* cr, int k) {
     const uint32_t colours[3] = {0xe2455a, 0xf0d060, 0xfff6e8};
     for (int i = 0; i < 4; ++i) ui::Leaf(cr, 8 + i * 5, 27, 7, 2, -1.2 - i * 0.15, kGrass);
     for (int i = 0; i < 3; ++i) ui::Hibiscus(cr, 9 + i * 6, 24 - (i % 2) * 3, 3, Hex(colours[k]));
@@ -314,11 +309,12 @@ Canvas GraveFlowers() {
 // the round bed lies (the bed's middle is at (707, 117) on the island).
 Canvas GongSmall() {
   const double corner[4][2] = {{707 - 663, 117 - 70}, {707 - 702, 117 - 71}, {707 - 663, 117 - 112}, {707 - 704, 117 - 116}};
-  return Cells(2, 2, 48, 48, 4, [&](cairo_t* cr, int k) { icons::GongPiece(cr, corner[k][0], corner[k][1], 43, k, 0.8); });
+  return ui::Sheet(Images::GongSmall, 48, 48,
+                   [&](cairo_t* cr, int k) { icons::GongPiece(cr, corner[k][0], corner[k][1], 43, k, 0.8); });
 }
 
 Canvas TinyFlowers() {
-  return Cells(2, 2, 20, 20, 4, [](cairo_t* cr, int k) {
+  return ui::Sheet(Images::TinyFlowers, 20, 20, [](cairo_t* cr, int k) {
     const uint32_t colours[4] = {0xfff3c4, 0xf6a0c0, 0xf0d060, 0xb070d0};
     for (int i = 0; i < 3; ++i) ui::Leaf(cr, 10, 17, 6, 1.8, -M_PI / 2 + (i - 1) * 0.6, kGrass);
     for (int i = 0; i < 3; ++i) {
@@ -338,7 +334,7 @@ Canvas TinyFlowers() {
 
 // Thorny bushes, as wide as the walk grid's bushes.
 Canvas Briars() {
-  return Cells(2, 1, 83, 73, 2, [](cairo_t* cr, int k) {
+  return ui::Sheet(Images::Briars, 83, 73, [](cairo_t* cr, int k) {
     Rng rng(4300 + k);
     Shadow(cr, 46, 62, 36, 9, 0.45);
     for (int i = 0; i < 13; ++i) {
@@ -423,8 +419,8 @@ void Debris(cairo_t* cr, unsigned seed) {
   }
 }
 
-Canvas MosaicCovers(unsigned base) {
-  return Cells(3, 3, 128, 112, 9, [=](cairo_t* cr, int k) { Debris(cr, base + static_cast<unsigned>(k)); });
+Canvas MosaicCovers(const ImageFile& sheet, unsigned base) {
+  return ui::Sheet(sheet, 128, 112, [=](cairo_t* cr, int k) { Debris(cr, base + static_cast<unsigned>(k)); });
 }
 
 // ---- small things ------------------------------------------------------------------------
@@ -432,7 +428,7 @@ Canvas MosaicCovers(unsigned base) {
 // The crate, standing half in the shallows from (75, 963) to (148, 1027):
 // the cells the walk grid gives it.
 Canvas Crate() {
-  return Cells(2, 1, 96, 80, 2, [](cairo_t* cr, int open) {
+  return ui::Sheet(Images::Crate, 96, 80, [](cairo_t* cr, int open) {
     Shadow(cr, 56, 72, 44, 8, 0.45);
     const double l = 12, r = 74, top = 20, front = 70, side = 14;
     cairo_rectangle(cr, l, top, r - l, front - top);
@@ -618,8 +614,8 @@ void AddScenery(Catalog& catalog) {
   catalog.Picture(Images::Briars.name, g, Briars);
   for (int layer = 1; layer <= int(std::size(Images::Vines)); ++layer)
     catalog.Picture(Images::Vines[layer - 1].name, g, [layer] { return Vines(layer); });
-  catalog.Picture(Images::MosaicCovers1.name, g, [] { return MosaicCovers(4500); });
-  catalog.Picture(Images::MosaicCovers2.name, g, [] { return MosaicCovers(4600); });
+  catalog.Picture(Images::MosaicCovers1.name, g, [] { return MosaicCovers(Images::MosaicCovers1, 4500); });
+  catalog.Picture(Images::MosaicCovers2.name, g, [] { return MosaicCovers(Images::MosaicCovers2, 4600); });
   catalog.Picture(Images::Crate.name, g, Crate);
   catalog.Picture(Images::CoveredPot.name, g, CoveredPot);
   catalog.Picture(Images::LeaningSpears.name, g, LeaningSpears);

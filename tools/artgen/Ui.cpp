@@ -8,10 +8,6 @@ namespace artgen::ui {
 
 using namespace palette;
 
-Canvas Strip(int frames, int frameW, int frameH, const std::function<void(cairo_t*, int)>& draw) {
-  return Sheet(frames, 1, frameW, frameH, frames, draw);
-}
-
 Canvas Sheet(int columns, int rows, int cellW, int cellH, int count, const std::function<void(cairo_t*, int)>& draw) {
   Canvas c(columns * cellW, rows * cellH);
   cairo_t* cr = c.Cr();
@@ -24,6 +20,15 @@ Canvas Sheet(int columns, int rows, int cellW, int cellH, int count, const std::
     cairo_restore(cr);
   }
   return c;
+}
+
+Canvas Sheet(const ImageFile& sheet, int cellW, int cellH, int count,
+             const std::function<void(cairo_t*, int)>& draw) {
+  return Sheet(sheet.columns, sheet.rows, cellW, cellH, count, draw);
+}
+
+Canvas Sheet(const ImageFile& sheet, int cellW, int cellH, const std::function<void(cairo_t*, int)>& draw) {
+  return Sheet(sheet, cellW, cellH, sheet.Cells(), draw);
 }
 
 void Plaque(cairo_t* cr, double x, double y, double w, double h, State state, Rgb base, double radius) {

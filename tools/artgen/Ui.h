@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Draw.h"
 #include "Palette.h"
+#include "game/ImageFiles.h"
 
 // The interface's common pieces: wooden plaques for buttons, bamboo, leaves,
 // panels and the screens' shared layout, so every screen has one look.
@@ -12,12 +13,15 @@ namespace artgen::ui {
 
 enum class State { Normal = 0, Hover = 1, Pressed = 2 };
 
-// A strip of equal frames side by side; draw is called once per frame with the
-// origin moved to the frame's top-left.
-Canvas Strip(int frames, int frameW, int frameH, const std::function<void(cairo_t*, int frame)>& draw);
 // A sheet of columns x rows cells, counted row by row; draw is called for the
 // first `count` cells with the origin at the cell's top-left, clipped to it.
 Canvas Sheet(int columns, int rows, int cellW, int cellH, int count, const std::function<void(cairo_t*, int cell)>& draw);
+// The same in the grid the game cuts the picture into: its first `count` cells,
+// or every cell.
+Canvas Sheet(const ImageFile& sheet, int cellW, int cellH, int count,
+             const std::function<void(cairo_t*, int cell)>& draw);
+Canvas Sheet(const ImageFile& sheet, int cellW, int cellH,
+             const std::function<void(cairo_t*, int cell)>& draw);
 
 // A rounded wooden or clay plaque, the face of a button. Hover is lighter with
 // a soft glow, pressed darker and sunk by 2 pixels.

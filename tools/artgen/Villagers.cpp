@@ -19,10 +19,16 @@ namespace {
 using namespace palette;
 using figures::Sex;
 
-// Calls draw once per cell with the origin at the cell's top-left, clipped to it.
+// Calls draw(cr, column, row) once per cell with the origin at the cell's
+// top-left, clipped to it.
 template <typename F>
 Canvas Grid(int columns, int rows, int cellW, int cellH, F draw) {
   return ui::Sheet(columns, rows, cellW, cellH, columns * rows, [&](cairo_t* cr, int i) { draw(cr, i % columns, i / columns); });
+}
+
+template <typename F>
+Canvas Grid(const ImageFile& sheet, int cellW, int cellH, F draw) {
+  return Grid(sheet.columns, sheet.rows, cellW, cellH, draw);
 }
 
 const TiledImageFile& BodiesOf(Sex sex) {
@@ -53,8 +59,7 @@ Canvas ActionTile(Sex sex, int tileRow) {
 }
 
 Canvas HeadSheet(Sex sex, bool old) {
-  const ImageFile& sheet = HeadsOf(sex, old);
-  return Grid(sheet.columns, sheet.rows, figures::kHeadW, figures::kHeadH,
+  return Grid(HeadsOf(sex, old), figures::kHeadW, figures::kHeadH,
               [&](cairo_t* cr, int k, int r) { figures::Head(cr, sex, r, old, k); });
 }
 
@@ -98,7 +103,7 @@ Canvas SelectionRing() {
 // The remains of a villager waiting for burial: a body lying under a mat of
 // woven leaves with a few flowers.
 Canvas Remains() {
-  return Grid(4, 1, 48, 65, [](cairo_t* cr, int k, int) {
+  return Grid(Images::Skeleton, 48, 65, [](cairo_t* cr, int k, int) {
     const uint32_t mats[4] = {0xc9a45c, 0x9ccc65, 0xd9c08a, 0xb0874a};
     Rgb mat = Hex(mats[k]);
     Ellipse(cr, 25, 60, 22, 4.5);
@@ -136,7 +141,7 @@ Canvas Remains() {
 
 // The swimmer's ripple: rings spreading from the neck, one step a second.
 Canvas Ripple() {
-  return Grid(4, 1, 64, 44, [](cairo_t* cr, int k, int) {
+  return Grid(Images::Ripple, 64, 44, [](cairo_t* cr, int k, int) {
     for (int ring = 0; ring < 3; ++ring) {
       double t = (ring + k / 4.0) / 3.0;  // 0 .. 1 outward
       double rx = 12 + t * 18, ry = 4 + t * 7;
@@ -155,7 +160,7 @@ Canvas Ripple() {
 // The eight Elder Totems: carved poles on a stone, each with its own faces
 // and crest. The base stands where a villager's feet would, 35 pixels lower.
 Canvas Totems() {
-  return Grid(8, 1, 40, 110, [](cairo_t* cr, int k, int) {
+  return Grid(Images::Totems, 40, 110, [](cairo_t* cr, int k, int) {
     const uint32_t woods[8] = {0x8b5a2b, 0xa0704a, 0x6e4b2e, 0x9a6a38, 0x7a5230, 0xb08050, 0x5a3a22, 0x8f8a7e};
     const uint32_t paints[8] = {0xc0392b, 0x2a9d8f, 0xe8b931, 0x3a5fa0, 0xe07b39, 0x7b4fa0, 0x5a9e3a, 0xe2455a};
     Rgb wood = Hex(woods[k]), paint = Hex(paints[k]);
@@ -237,7 +242,8 @@ Canvas Totems() {
         cairo_new_path(cr);
         break;
       default:  // leaves
-        for (int i = 0; i < 5; ++i) ui::Leaf(cr, cx, ty + 3, 13, 3, -M_PI / 2 + (i - 2) * 0.45, i % 2 ? kJungle : kGrass);
+        for (int i = 0; i < 5; ++i)
+          ui::Leaf(cr, cx, ty + 3, 13, 3, -M_PI / 2 + (i - 2) * 0.45, i % 2 ? kJungle : kGrass);
         break;
     }
   });

@@ -1,10 +1,12 @@
 // The island's parrots with their shadow, and the dragonflies of the title
 // screen.
 #include <cmath>
+#include <iterator>
 
 #include "Catalog.h"
 #include "Draw.h"
 #include "Palette.h"
+#include "Ui.h"
 #include "game/ImageFiles.h"
 
 namespace artgen {
@@ -102,13 +104,7 @@ void Parrot(cairo_t* cr, int pose) {
 }
 
 Canvas Birds() {
-  Canvas c(12 * kBird, kBird);
-  for (int cell = 0; cell < 12; ++cell) {
-    cairo_t* cr = c.Cr();
-    cairo_save(cr);
-    cairo_rectangle(cr, cell * kBird, 0, kBird, kBird);
-    cairo_clip(cr);
-    cairo_translate(cr, cell * kBird, 0);
+  return ui::Sheet(Images::Bird, kBird, kBird, [](cairo_t* cr, int cell) {
     // 0-1 perched right, 2-3 perched left, 4-7 flying right, 8-11 flying left.
     bool left = (cell >= 2 && cell < 4) || cell >= 8;
     int pose = cell < 4 ? cell % 2 : 2 + (cell - 4) % 4;
@@ -117,9 +113,7 @@ Canvas Birds() {
       cairo_scale(cr, -1, 1);
     }
     Parrot(cr, pose);
-    cairo_restore(cr);
-  }
-  return c;
+  });
 }
 
 // A soft shadow under a bird or a find lying on the ground; its middle lies
@@ -184,26 +178,20 @@ void Dragonfly(cairo_t* cr, Rgb body, int pose) {
 
 Canvas Dragonflies() {
   const int w = 48, h = 32;
-  const uint32_t bodies[4] = {0x2a7ad0, 0xd0402a, 0x3aa050, 0xd8a020};
-  Canvas c(6 * w, 4 * h);
-  for (int row = 0; row < 4; ++row)
-    for (int cell = 0; cell < 6; ++cell) {
-      cairo_t* cr = c.Cr();
-      cairo_save(cr);
-      cairo_rectangle(cr, cell * w, row * h, w, h);
-      cairo_clip(cr);
-      cairo_translate(cr, cell * w, row * h);
-      // 0 flying right, 3 flying left, 1-2 resting spread, 4-5 resting swept.
-      int pose = cell == 0 || cell == 3 ? 0 : cell < 3 ? cell : cell - 1;
-      if (cell == 3) {
-        cairo_translate(cr, w, 0);
-        cairo_scale(cr, -1, 1);
-      }
-      cairo_translate(cr, 5, 0);
-      Dragonfly(cr, Hex(bodies[row]), pose);
-      cairo_restore(cr);
+  const uint32_t bodies[] = {0x2a7ad0, 0xd0402a, 0x3aa050, 0xd8a020};  // a colour per row
+  static_assert(std::size(bodies) == Images::Dragonflies.rows);
+  const int columns = Images::Dragonflies.columns;
+  return ui::Sheet(Images::Dragonflies, w, h, [&](cairo_t* cr, int i) {
+    const int cell = i % columns, row = i / columns;
+    // 0 flying right, 3 flying left, 1-2 resting spread, 4-5 resting swept.
+    int pose = cell == 0 || cell == 3 ? 0 : cell < 3 ? cell : cell - 1;
+    if (cell == 3) {
+      cairo_translate(cr, w, 0);
+      cairo_scale(cr, -1, 1);
     }
-  return c;
+    cairo_translate(cr, 5, 0);
+    Dragonfly(cr, Hex(bodies[row]), pose);
+  });
 }
 
 }  // namespace
