@@ -18,6 +18,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "game/FontGlyphs.h"
 #include "game/GameFonts.h"
+#include "game/ImageFiles.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestFolders.h"
@@ -83,7 +84,7 @@ void WriteAssets() {
         int v = (x * 37 + y * 11) % 10;
         font[(size_t(y) * fw + x) * 4 + 3] = uint8_t(v < 4 ? 255 : v < 6 ? 128 : 0);
       }
-  WriteBytes(g_images / "zovarialbold.png", EncodeRgbaPng(fw, fh, font));
+  WriteBytes(g_images / Images::ArialBoldSheet.name, EncodeRgbaPng(fw, fh, font));
 }
 
 void BM_IslandViewFrame(benchmark::State& state) {

@@ -5,14 +5,14 @@
 // (game/FontGlyphs.h). A missing sheet gives a font that measures by its table
 // and draws nothing; the game goes on without visible text.
 
-// The UI font of labels, dialogs and controls: "zovarialbold", spacing 1.
+// The UI font of labels, dialogs and controls: Images::ArialBoldSheet, spacing 1.
 class ArialBoldFont : public Font {
  public:
   ArialBoldFont();
   int GetLetterSpacing() override;
 };
 
-// The display font, the default font of Graphics: "zovBurweed27", spacing 0.
+// The display font, the default font of Graphics: Images::BurweedSheet, spacing 0.
 class BurweedFont : public Font {
  public:
   BurweedFont();

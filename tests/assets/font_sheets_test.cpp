@@ -9,6 +9,7 @@
 #include "engine/kit/Surface.h"
 #include "game/FontGlyphs.h"
 #include "game/GameFonts.h"
+#include "game/ImageFiles.h"
 #include "tests/assets/AssetReaders.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/TestApp.h"
@@ -23,7 +24,7 @@ class GeneratedFontSheets : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     fs::create_directories(programFolder / "images");
-    for (const char* sheet : {"zovarialbold.png", "zovBurweed27.png"})
+    for (const char* sheet : {Images::ArialBoldSheet.name, Images::BurweedSheet.name})
       fs::copy_file(assets::ImagesDir() / sheet, programFolder / "images" / sheet);
   }
 

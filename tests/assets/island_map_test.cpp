@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ImageFiles.h"
 #include "island/WalkGrid.h"
 #include "tests/assets/AssetReaders.h"
 #include "tests/island/support/IslandTest.h"
@@ -34,9 +35,9 @@ Rgba WholeMap() {
   Rgba map;
   map.width = map.height = kMap;
   map.pixels.assign(static_cast<size_t>(kMap) * kMap * 4, 0);
-  for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 4; ++column) {
-      Rgba tile = Picture("MapX" + std::to_string(column) + "Y" + std::to_string(row) + ".jpg");
+  for (int row = 0; row < Images::kMapTilesDown; ++row)
+    for (int column = 0; column < Images::kMapTilesAcross; ++column) {
+      Rgba tile = Picture(Images::MapTiles[row][column].name);
       if (tile.width != kTile || tile.height != kTile) {
         ADD_FAILURE() << "tile " << column << "," << row << " is " << tile.width << " x " << tile.height;
         continue;
@@ -55,8 +56,9 @@ void Lay(Rgba& map, const std::string& patch, int x, int y) {
 }
 
 // One cell of a transparent sheet laid over the map as the scenery draws it.
-void LayCell(Rgba& map, const std::string& sheet, int columns, int rows, int cell, int x, int y) {
-  Rgba s = Picture(sheet);
+void LayCell(Rgba& map, const ImageFile& sheet, int cell, int x, int y) {
+  Rgba s = Picture(sheet.name);
+  const int columns = sheet.columns, rows = sheet.rows;
   int cw = s.width / columns, ch = s.height / rows, sx = (cell % columns) * cw, sy = (cell / columns) * ch;
   for (int py = 0; py < ch; ++py)
     for (int px = 0; px < cw; ++px) {
@@ -105,9 +107,9 @@ TEST_F(IslandMapTest, ANewGamesPlacesLieWhereTheMapShowsThem) {
   // Before the dam the ruins lie under the flood; the gong piece lies in the
   // pond; the crate stands on the shore (the map shows the shore without it).
   Rgba map = WholeMap();
-  Lay(map, "flood.jpg", 1143, 1272);
-  Lay(map, "sunkenGong.jpg", 1417, 702);
-  LayCell(map, "crate.png", 2, 1, 0, 62, 959);
+  Lay(map, Images::Flood.name, 1143, 1272);
+  Lay(map, Images::SunkenGong.name, 1417, 702);
+  LayCell(map, Images::Crate, 0, 62, 959);
   Agreement water, blocked, places;
   std::string misses;
   Compare(map, water, blocked, places, misses);
@@ -126,9 +128,9 @@ TEST_F(IslandMapTest, WithTheDamBuiltTheRuinsLieDryAndTheFieldIsWatered) {
   record().projects[WorkTarget::Dam].done = 1;
   grid().Build();
   Rgba map = WholeMap();
-  Lay(map, "wetFarm.jpg", 1027, 1018);
-  Lay(map, "dam.jpg", 1346, 1087);
-  LayCell(map, "crate.png", 2, 1, 0, 62, 959);
+  Lay(map, Images::WetFarm.name, 1027, 1018);
+  Lay(map, Images::Dam.name, 1346, 1087);
+  LayCell(map, Images::Crate, 0, 62, 959);
   Agreement water, blocked, places;
   std::string misses;
   Compare(map, water, blocked, places, misses);
@@ -150,8 +152,9 @@ TEST(IslandMapPictures, TheOpaquePatchesMeetTheMapAtTheirEdges) {
   // match what lies under them, where no later patch covers them. Compared
   // in runs of four pixels along the edge, which averages away the two
   // pictures' own compression.
-  const std::vector<std::vector<Patch>> states = {{{"flood.jpg", 1143, 1272}, {"sunkenGong.jpg", 1417, 702}},
-                                                  {{"wetFarm.jpg", 1027, 1018}, {"dam.jpg", 1346, 1087}}};
+  const std::vector<std::vector<Patch>> states = {
+      {{Images::Flood.name, 1143, 1272}, {Images::SunkenGong.name, 1417, 702}},
+      {{Images::WetFarm.name, 1027, 1018}, {Images::Dam.name, 1346, 1087}}};
   for (const auto& state : states) {
     Rgba map = WholeMap();
     std::vector<Rgba> pictures;
@@ -201,7 +204,7 @@ TEST(IslandMapPictures, TheOpaquePatchesMeetTheMapAtTheirEdges) {
 
 TEST(IslandMapPictures, TheOverviewShowsTheMapAtAQuarter) {
   Rgba map = WholeMap();
-  Rgba overview = Picture("overview_bg.jpg");
+  Rgba overview = Picture(Images::OverviewBackground.name);
   ASSERT_EQ(overview.width, 800);
   double sum = 0;
   int n = 0;

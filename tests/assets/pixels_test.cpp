@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/ImageFiles.h"
 #include "tests/assets/AssetReaders.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CountAlpha(const assets::Rgba& image, const Box& open, int& insideNotClear,
 }
 
 TEST(AssetPixels, TheHudPanelLeavesTheIslandViewOpenAndCoversTheRest) {
-  assets::Rgba hud = Load("main_BG.png");
+  assets::Rgba hud = Load(Images::MainPanel.name);
   ASSERT_EQ(hud.width, 800);
   int inside, outside;
   CountAlpha(hud, {205, 5, 795, 480}, inside, outside);
@@ -43,7 +44,7 @@ TEST(AssetPixels, TheHudPanelLeavesTheIslandViewOpenAndCoversTheRest) {
 }
 
 TEST(AssetPixels, ThePuzzlePanelShowsThePicturesThroughItsWindows) {
-  assets::Rgba panel = Load("puzzles_bg.png");
+  assets::Rgba panel = Load(Images::PuzzlesBackground.name);
   ASSERT_EQ(panel.width, 800);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) {
@@ -62,8 +63,8 @@ TEST(AssetPixels, ThePuzzlePanelShowsThePicturesThroughItsWindows) {
 }
 
 TEST(AssetPixels, TheLoadingBarFrameIsOpenWhereItsFillShows) {
-  assets::Rgba frame = Load("BambooMeterFrame1.png");
-  assets::Rgba fill = Load("LoadColor.png");
+  assets::Rgba frame = Load(Images::MeterFrame.name);
+  assets::Rgba fill = Load(Images::MeterTile.name);
   int clearInside = 0, inside = 0;
   for (int y = frame.height / 3; y < frame.height * 2 / 3; ++y)
     for (int x = 12; x < 308; ++x) {
@@ -83,10 +84,10 @@ int Diff(const uint8_t* a, const uint8_t* b) {
 }
 
 TEST(AssetPixels, DialogFrameEdgesAndCentreTileWithoutSeams) {
-  for (const char* name : {"GreenDlgTileGrid.png", "OrangeDlgTileGrid.png"}) {
-    SCOPED_TRACE(name);
-    assets::Rgba frame = Load(name);
-    int cell = frame.width / 9;
+  for (const ImageFile& file : {Images::GreenDialogFrame, Images::OrangeDialogFrame}) {
+    SCOPED_TRACE(file.name);
+    assets::Rgba frame = Load(file.name);
+    int cell = frame.width / file.columns;
     ASSERT_EQ(cell, frame.height);
     // Cells repeated across: top (1), bottom (4), centre (7). Repeated down:
     // right (2), left (3), centre (7). A repeated cell's opposite borders meet.
@@ -108,7 +109,7 @@ TEST(AssetPixels, DialogFrameEdgesAndCentreTileWithoutSeams) {
 }
 
 TEST(AssetPixels, CursorsHoldThePointerAtTheirCentre) {
-  for (const char* name : {"hand.png", "hand_open.png"}) {
+  for (const char* name : {Images::HandClosed.name, Images::HandOpen.name}) {
     assets::Rgba hand = Load(name);
     EXPECT_GT(hand.Alpha(hand.width / 2, hand.height / 2), 128) << name;
   }
@@ -121,8 +122,8 @@ TEST(AssetPixels, TutorialArrowsPointWithTheirTipAtTheirEdge) {
     const char* name;
     int dx, dy;  // the direction pointed
   };
-  for (const Case& c : {Case{"arrowglow.png", 0, -1}, Case{"arrowglowdown.png", 0, 1},
-                        Case{"arrowleftglow.png", -1, 0}, Case{"arrowrightglow.png", 1, 0}}) {
+  for (const Case& c : {Case{Images::ArrowUp.name, 0, -1}, Case{Images::ArrowDown.name, 0, 1},
+                        Case{Images::ArrowLeft.name, -1, 0}, Case{Images::ArrowRight.name, 1, 0}}) {
     SCOPED_TRACE(c.name);
     assets::Rgba a = Load(c.name);
     int best = -1, bestX = 0, bestY = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/ImageFiles.h"
 #include "tests/assets/AssetReaders.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct Ink {
   double CentreX() const { return (left + right) / 2.0; }
 };
 
-// The opaque part of one cell.
+// The opaque part of one cell of a sheet cut into columns x rows.
 Ink InkOf(const assets::Rgba& sheet, int columns, int rows, int index) {
   int cw = sheet.width / columns, ch = sheet.height / rows;
   int x0 = (index % columns) * cw, y0 = (index / columns) * ch;
@@ -37,41 +38,51 @@ assets::Rgba Sheet(const std::string& name) {
   return image;
 }
 
-TEST(AssetSprites, VillagerBodiesStandOnTheFootLineInTheMiddleOfTheirCells) {
-  for (const char* sex : {"female", "male"}) {
-    for (const char* tile : {"00", "10", "01", "11", "02", "12"}) {
-      std::string name = std::string(sex) + "_bodies" + tile + ".png";
+// Calls check(name, sheet) for each tile file of a tiled sheet.
+template <typename F>
+void ForEachTile(const TiledImageFile& tiled, F check) {
+  for (int down = 0; down < tiled.tilesDown; ++down)
+    for (int across = 0; across < tiled.tilesAcross; ++across) {
+      std::string name = tiled.TileName(across, down);
       SCOPED_TRACE(name);
-      assets::Rgba sheet = Sheet(name);
-      int ch = sheet.height / 10, cw = sheet.width / 16;
-      for (int i = 0; i < 160; ++i) {
-        Ink ink = InkOf(sheet, 16, 10, i);
+      check(Sheet(name));
+    }
+}
+
+TEST(AssetSprites, VillagerBodiesStandOnTheFootLineInTheMiddleOfTheirCells) {
+  for (const TiledImageFile& bodies : {Images::FemaleBodies, Images::MaleBodies}) {
+    const int columns = bodies.TileColumns(), rows = bodies.TileRows();
+    ForEachTile(bodies, [&](const assets::Rgba& sheet) {
+      int ch = sheet.height / rows, cw = sheet.width / columns;
+      for (int i = 0; i < columns * rows; ++i) {
+        Ink ink = InkOf(sheet, columns, rows, i);
         ASSERT_GT(ink.pixels, 300) << "cell " << i;
         EXPECT_GE(ink.bottom, ch - 5) << "cell " << i << ": the feet leave the foot line";
         EXPECT_NEAR(ink.CentreX(), cw / 2.0, 7) << "cell " << i;
       }
-    }
-    for (const char* tile : {"00", "01", "02"}) {
-      std::string name = std::string(sex) + "_actions" + tile + ".png";
-      SCOPED_TRACE(name);
-      assets::Rgba sheet = Sheet(name);
-      int ch = sheet.height / 10;
-      for (int i = 0; i < 90; ++i) {
-        Ink ink = InkOf(sheet, 9, 10, i);
+    });
+  }
+  for (const TiledImageFile& actions : {Images::FemaleActions, Images::MaleActions}) {
+    const int columns = actions.TileColumns(), rows = actions.TileRows();
+    ForEachTile(actions, [&](const assets::Rgba& sheet) {
+      int ch = sheet.height / rows;
+      for (int i = 0; i < columns * rows; ++i) {
+        Ink ink = InkOf(sheet, columns, rows, i);
         ASSERT_GT(ink.pixels, 250) << "cell " << i;
         EXPECT_GE(ink.bottom, ch - 5) << "cell " << i;
       }
-    }
+    });
   }
 }
 
 TEST(AssetSprites, EveryHeadHasItsFaceInTheMiddleOfItsCell) {
-  for (const char* name : {"female_heads.png", "male_heads.png", "female_heads_old.png", "male_heads_old.png"}) {
-    SCOPED_TRACE(name);
-    assets::Rgba sheet = Sheet(name);
-    int cw = sheet.width / 7;
-    for (int i = 0; i < 210; ++i) {
-      Ink ink = InkOf(sheet, 7, 30, i);
+  for (const ImageFile& heads :
+       {Images::FemaleHeads, Images::MaleHeads, Images::OldFemaleHeads, Images::OldMaleHeads}) {
+    SCOPED_TRACE(heads.name);
+    assets::Rgba sheet = Sheet(heads.name);
+    int cw = sheet.width / heads.columns;
+    for (int i = 0; i < heads.Cells(); ++i) {
+      Ink ink = InkOf(sheet, heads.columns, heads.rows, i);
       ASSERT_GT(ink.pixels, 250) << "cell " << i;
       EXPECT_NEAR(ink.CentreX(), cw / 2.0, 6) << "cell " << i;
     }
@@ -80,34 +91,59 @@ TEST(AssetSprites, EveryHeadHasItsFaceInTheMiddleOfItsCell) {
 
 // Sheets and the cells of them the game draws.
 struct Drawn {
-  const char* name;
-  int columns, rows, cells;  // the first `cells` cells are drawn
+  ImageFile sheet;
+  int cells;  // the first `cells` cells are drawn
 };
 
 TEST(AssetSprites, EveryCellTheGameDrawsHoldsAPicture) {
   const Drawn sheets[] = {
-      {"carrying.png", 13, 2, 26},        {"collectables_images.png", 6, 9, 50}, {"skelly.png", 4, 1, 4},
-      {"ripple.png", 4, 1, 4},            {"totems.png", 8, 1, 8},               {"bird.png", 12, 1, 12},
-      {"dragonflies.png", 6, 4, 24},      {"small_huts.png", 2, 2, 4},           {"graves.png", 4, 1, 4},
-      {"graveflowers.png", 3, 1, 2},      {"foodStates.png", 3, 1, 3},           {"veggies.png", 3, 2, 6},
-      {"mosaicCovers1.png", 3, 3, 9},     {"mosaicCovers2.png", 3, 3, 4},        {"briars.png", 2, 1, 2},
-      {"scarecrow.png", 2, 1, 2},         {"researchstates.png", 2, 1, 2},       {"gongsmall.png", 2, 2, 4},
-      {"tinyflowers.png", 2, 2, 4},       {"crate.png", 2, 1, 2},
+      {Images::CarriedItems, 26},
+      {Images::Collectables, 50},
+      {Images::Skeleton, 4},
+      {Images::Ripple, 4},
+      {Images::Totems, 8},
+      {Images::Bird, 12},
+      {Images::Dragonflies, 24},
+      {Images::SmallHuts, 4},
+      {Images::Graves, 4},
+      {Images::GraveFlowers, 2},
+      {Images::FoodStates, 3},
+      {Images::Veggies, 6},
+      {Images::MosaicCovers1, 9},
+      {Images::MosaicCovers2, 4},
+      {Images::Briars, 2},
+      {Images::Scarecrow, 2},
+      {Images::ResearchStates, 2},
+      {Images::GongSmall, 4},
+      {Images::TinyFlowers, 4},
+      {Images::Crate, 2},
       // Effects: every frame from the first to the last one played (the
       // strips whose last step falls beyond them end on their last cell).
-      {"waves_proto.png", 10, 1, 10},     {"yellow_sparkle.png", 10, 1, 10},     {"sparklestrip2.png", 10, 1, 10},
-      {"sparklestrip.png", 10, 1, 10},    {"dust2.png", 9, 1, 9},                {"algae.png", 4, 4, 16},
-      {"rainbow.png", 10, 1, 10},         {"bubble.png", 10, 1, 10},             {"candlestrip.png", 9, 1, 9},
-      {"firestrip.png", 4, 2, 8},         {"petalstrip.png", 12, 3, 36},         {"waterfallanimA.png", 8, 4, 24},
-      {"waterfallanimb.png", 4, 2, 8},    {"foam.png", 4, 2, 8},                 {"spray.png", 12, 1, 12},
-      {"sharp_sparkle.png", 10, 1, 10},   {"blurry_sparkle.png", 10, 1, 10},
+      {Images::Waves, 10},
+      {Images::YellowSparkle, 10},
+      {Images::SparkleStrip2, 10},
+      {Images::SparkleStrip, 10},
+      {Images::Dust, 9},
+      {Images::Algae, 16},
+      {Images::Rainbow, 10},
+      {Images::Bubble, 10},
+      {Images::Candle, 9},
+      {Images::Fire, 8},
+      {Images::Petals, 36},
+      {Images::WaterfallA, 24},
+      {Images::WaterfallB, 8},
+      {Images::Foam, 8},
+      {Images::Spray, 12},
+      {Images::SharpSparkle, 10},
+      {Images::BlurrySparkle, 10},
   };
   for (const Drawn& d : sheets) {
-    SCOPED_TRACE(d.name);
-    assets::Rgba sheet = Sheet(d.name);
+    const ImageFile& file = d.sheet;
+    SCOPED_TRACE(file.name);
+    assets::Rgba sheet = Sheet(file.name);
     for (int i = 0; i < d.cells; ++i) {
-      int cw = sheet.width / d.columns, ch = sheet.height / d.rows;
-      int x0 = (i % d.columns) * cw, y0 = (i / d.columns) * ch, any = 0;
+      int cw = sheet.width / file.columns, ch = sheet.height / file.rows;
+      int x0 = (i % file.columns) * cw, y0 = (i / file.columns) * ch, any = 0;
       for (int y = 0; y < ch; ++y)
         for (int x = 0; x < cw; ++x) any += sheet.Alpha(x0 + x, y0 + y) > 8;
       EXPECT_GT(any, 6) << "cell " << i << " is empty";

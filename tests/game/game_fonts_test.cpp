@@ -1,9 +1,9 @@
-#include "game/GameFonts.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Graphics.h"
 #include "game/FontGlyphs.h"
+#include "game/GameFonts.h"
+#include "game/ImageFiles.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/TestApp.h"
@@ -16,8 +16,8 @@ class GameFontsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    WriteGlyphSheet(programFolder / "images" / "zovarialbold.png", 1024, 64, kArialBoldGlyphs);
-    WriteGlyphSheet(programFolder / "images" / "zovBurweed27.png", 1024, 64, kBurweedGlyphs);
+    WriteGlyphSheet(programFolder / "images" / Images::ArialBoldSheet.name, 1024, 64, kArialBoldGlyphs);
+    WriteGlyphSheet(programFolder / "images" / Images::BurweedSheet.name, 1024, 64, kBurweedGlyphs);
   }
   TestApp app;
 };
@@ -67,7 +67,7 @@ TEST_F(GameFontsTest, DrawsAsTheDefaultFontAndGoesOnWithoutItsSheet) {
   EXPECT_EQ(graphics->BackBuffer()->GetPixel(108, 100), 0);
   Graphics::Destroy();
 
-  std::filesystem::remove(programFolder / "images" / "zovarialbold.png");
+  std::filesystem::remove(programFolder / "images" / Images::ArialBoldSheet.name);
   ArialBoldFont missing;
   EXPECT_EQ(missing.TextWidth("AB"), 26) << "measuring goes on by the table";
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Font.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 #include "game/MessageDialog.h"
 #include "tests/game/MessageFixture.h"
 #include "tests/support/SurfaceProbe.h"
@@ -34,7 +35,7 @@ class MessageDialogTest : public MessageTest {
   }
   // Where the OK (0) and Cancel (1) buttons of this dialog lie.
   static Point ButtonOf(MessageDialog& dialog, bool hasCancel, int which) {
-    StripImage button("popup_button1.png", 3);
+    StripImage button(Images::PopupButton.name, Images::PopupButton.columns);
     const int bw = button.GetFrameWidth(), bh = button.GetHeight();
     Rect r;
     dialog.GetRect(r);
@@ -100,8 +101,9 @@ TEST_F(MessageDialogTest, OtherKeysLeaveTheQuestionOpen) {
 }
 
 TEST_F(MessageDialogTest, TheBoxIsSizedToItsTextOrToItsButtons) {
-  GridImage cells("GreenDlgTileGrid.png", 9, 1);
-  StripImage button("popup_button1.png", 3);
+  GridImage cells(Images::GreenDialogFrame.name, Images::GreenDialogFrame.columns,
+                  Images::GreenDialogFrame.rows);
+  StripImage button(Images::PopupButton.name, Images::PopupButton.columns);
   const int cw = cells.GetCellWidth(), ch = cells.GetCellHeight(), bw = button.GetFrameWidth(),
             bh = button.GetHeight();
   auto whole = [](int size, int cell) { return std::max(2, (size + cell - 1) / cell) * cell; };

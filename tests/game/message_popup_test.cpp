@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/Font.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 #include "game/MessagePopup.h"
 #include "game/TextIds.h"
 #include "tests/game/MessageFixture.h"
@@ -21,7 +22,9 @@ using testing_support::MessageTest;
 
 // The popup's frame cells and button, as the generated pictures make them.
 struct Pictures {
-  Pictures() : cells("GreenDlgTileGrid.png", 9, 1), button("popup_button1.png", 3) {}
+  Pictures()
+      : cells(Images::GreenDialogFrame.name, Images::GreenDialogFrame.columns, Images::GreenDialogFrame.rows),
+        button(Images::PopupButton.name, Images::PopupButton.columns) {}
   // A frame of at least that size: whole cells, two at the least.
   int FrameWidth(int requested) { return WholeCells(requested, cells.GetCellWidth()); }
   int FrameHeight(int requested) { return WholeCells(requested, cells.GetCellHeight()); }
@@ -161,7 +164,7 @@ TEST_F(MessagePopupTest, OnlyAnotherKindOfMessageForTheSameScreenEndsAnInstructi
 
 TEST_F(MessagePopupTest, TheArrowBouncesAwayFromItsTipOnTheIslandOrOnTheScreen) {
   game->SetState(ScreenState::MainGame);
-  Image left("arrowleftglow.png");
+  Image left(Images::ArrowLeft.name);
   ASSERT_GT(left.GetWidth(), 0);
   const int amplitude = left.GetWidth() / 4;
 
@@ -181,16 +184,16 @@ TEST_F(MessagePopupTest, TheArrowBouncesAwayFromItsTipOnTheIslandOrOnTheScreen) 
   EXPECT_EQ(scenery.clears, 1);
 
   // A screen arrow on the popup's own layer, Up at (505, 157): the welcome.
-  Image up("arrowglow.png");
+  Image up(Images::ArrowUp.name);
   MessagePopup welcome(TextId::Welcome, ArrowDirection::Up, 505, 157, false);
   EXPECT_EQ(welcome.GetArrowX(), 505 - up.GetWidth() / 2);
   EXPECT_EQ(welcome.GetArrowY(), 157);
   EXPECT_EQ(welcome.GetBounce(), up.GetHeight() / 4);
   MessagePopup down(TextId::DetailScreenStep, ArrowDirection::Down, 740, 510, false);
-  Image downPicture("arrowglowdown.png");
+  Image downPicture(Images::ArrowDown.name);
   EXPECT_EQ(down.GetArrowY(), 510 - downPicture.GetHeight());
   MessagePopup right(TextId::TechScreenStep, ArrowDirection::Right, 140, 470, false);
-  Image rightPicture("arrowrightglow.png");
+  Image rightPicture(Images::ArrowRight.name);
   EXPECT_EQ(right.GetArrowX(), 140 - rightPicture.GetWidth());
   EXPECT_EQ(right.GetBounce(), rightPicture.GetWidth() / 4);
   EXPECT_EQ(scenery.clears, 1) << "popups with a screen arrow leave the scenery alone";

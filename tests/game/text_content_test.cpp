@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/FontGlyphs.h"
+#include "game/ImageFiles.h"
 #include "game/StringTable.h"
 #include "game/TextFormatter.h"
 #include "game/TextManager.h"
@@ -125,10 +126,10 @@ PictureSize ReadPngSize(const std::string& name) {
   return {be32(16), be32(20)};
 }
 
-// A three-frame button picture: the size of one frame.
-PictureSize ButtonSize(const std::string& name) {
-  PictureSize strip = ReadPngSize(name);
-  return {strip.width / 3, strip.height};
+// A button picture: the size of one of its frames.
+PictureSize ButtonSize(const ImageFile& button) {
+  PictureSize strip = ReadPngSize(button.name);
+  return {strip.width / button.columns, strip.height};
 }
 
 // A dialog frame of nine cells in a row, built up to whole cells around the size
@@ -141,18 +142,18 @@ struct DialogFrame {
   int Inner(int width) const { return Across(width) - 2 * cellWidth; }
 };
 
-DialogFrame ReadFrame(const std::string& name) {
-  PictureSize grid = ReadPngSize(name);
-  return {grid.width / 9, grid.height};
+DialogFrame ReadFrame(const ImageFile& frame) {
+  PictureSize grid = ReadPngSize(frame.name);
+  return {grid.width / frame.columns, grid.height};
 }
 
 class TextsFitTheirPictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    frame_ = ReadFrame("OrangeDlgTileGrid.png");
-    green_ = ReadFrame("GreenDlgTileGrid.png");
-    ok_ = ButtonSize("popup_button1.png");
-    answer_ = ButtonSize("ultra_wide_button.png");
+    frame_ = ReadFrame(Images::OrangeDialogFrame);
+    green_ = ReadFrame(Images::GreenDialogFrame);
+    ok_ = ButtonSize(Images::PopupButton);
+    answer_ = ButtonSize(Images::UltraWideButton);
     ASSERT_GT(frame_.cellWidth, 0) << "the dialog frames are built into " << ZOV_BINARY_DIR << "/images";
     ASSERT_GT(green_.cellWidth, 0);
     ASSERT_GT(ok_.width, 0);
@@ -524,22 +525,22 @@ TEST_F(TextsFitTheirPictures, HappeningsFitTheirDialog) {
 
 TEST_F(TextsFitTheirPictures, ButtonLabelsFitTheirButtons) {
   struct Labels {
-    const char* picture;
+    ImageFile picture;
     std::vector<int> ids;
   };
   std::vector<Labels> buttons = {
-      {"popup_button1.png", {111, 120, 121, 140, 815, 816, 817, 818}},
-      {"main_wide_button2.png", {113, 114, 140, 806}},
-      {"MS_Button_01.png", {115, 116}},
-      {"MS_Button_02.png", {117}},
-      {"MS_Button_03.png", {118}},
-      {"MS_Button_04.png", {113}},
-      {"main_detail_button.png", {119}},
-      {"research_button.png", {197}},
+      {Images::PopupButton, {111, 120, 121, 140, 815, 816, 817, 818}},
+      {Images::MainWideButton, {113, 114, 140, 806}},
+      {Images::MainButton1, {115, 116}},
+      {Images::MainButton2, {117}},
+      {Images::MainButton3, {118}},
+      {Images::MainButton4, {113}},
+      {Images::DetailButton, {119}},
+      {Images::ResearchButton, {197}},
       // The title menu's plain faces; "Change Tribe" (195) and "Replay Tutorial
       // Instruction" (388) are white labels wider than the face by design.
-      {"empty1.png", {190, 191, 192, 112, 193}},
-      {"ultra_wide_button.png", {639, 640, 659, 660}},
+      {Images::MenuButton, {190, 191, 192, 112, 193}},
+      {Images::UltraWideButton, {639, 640, 659, 660}},
   };
   for (const StoryEvent& event : kStoryEvents) {  // the two answers follow each story
     buttons.back().ids.push_back(event.story + 1);
@@ -547,12 +548,12 @@ TEST_F(TextsFitTheirPictures, ButtonLabelsFitTheirButtons) {
   }
   for (const Labels& button : buttons) {
     PictureSize size = ButtonSize(button.picture);
-    ASSERT_GT(size.width, 0) << button.picture;
+    ASSERT_GT(size.width, 0) << button.picture.name;
     for (int id : button.ids) {
       for (const Teller& who : kTellers) {
         std::string label = Tell(Get(id), who);
         EXPECT_LE(TextWidth(kDisplayFont, label), size.width)
-            << button.picture << " label " << id << ": " << label;
+            << button.picture.name << " label " << id << ": " << label;
       }
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/island/support/IslandTest.h"
 
@@ -20,15 +21,24 @@ class WithPictures : public IslandTest {
 
 TEST_F(WithPictures, EverySheetLoadsWithItsGridInOrder) {
   const VillagerSheets& s = village().sheets;
+  using namespace Images;
   struct Grid {
     const GridImage* grid;
     int columns, rows;
   } grids[] = {
-      {s.femaleBodies.get(), 32, 30},  {s.maleBodies.get(), 32, 30},  {s.femaleActions.get(), 9, 30},
-      {s.maleActions.get(), 9, 30},    {s.femaleHeads.get(), 7, 30},  {s.maleHeads.get(), 7, 30},
-      {s.oldFemaleHeads.get(), 7, 30}, {s.oldMaleHeads.get(), 7, 30}, {s.carriedItems.get(), 13, 2},
-      {s.collectables.get(), 6, 9},    {s.skeleton.get(), 4, 1},      {s.ripple.get(), 4, 1},
-      {s.totems.get(), 8, 1},
+      {s.femaleBodies.get(), FemaleBodies.columns, FemaleBodies.rows},
+      {s.maleBodies.get(), MaleBodies.columns, MaleBodies.rows},
+      {s.femaleActions.get(), FemaleActions.columns, FemaleActions.rows},
+      {s.maleActions.get(), MaleActions.columns, MaleActions.rows},
+      {s.femaleHeads.get(), FemaleHeads.columns, FemaleHeads.rows},
+      {s.maleHeads.get(), MaleHeads.columns, MaleHeads.rows},
+      {s.oldFemaleHeads.get(), OldFemaleHeads.columns, OldFemaleHeads.rows},
+      {s.oldMaleHeads.get(), OldMaleHeads.columns, OldMaleHeads.rows},
+      {s.carriedItems.get(), CarriedItems.columns, CarriedItems.rows},
+      {s.collectables.get(), Collectables.columns, Collectables.rows},
+      {s.skeleton.get(), Skeleton.columns, Skeleton.rows},
+      {s.ripple.get(), Ripple.columns, Ripple.rows},
+      {s.totems.get(), Totems.columns, Totems.rows},
   };
   for (const Grid& g : grids) {
     ASSERT_NE(g.grid, nullptr);
@@ -42,12 +52,21 @@ TEST_F(WithPictures, EverySheetLoadsWithItsGridInOrder) {
 
   // The log names them in loading order, each loaded.
   const std::string log = LogText();
-  const std::vector<std::string> order = {
-      "female_heads.png",        "female_heads_old.png", "female_bodies00.png",
-      "female_actions00.png",    "male_heads.png",       "male_heads_old.png",
-      "male_bodies00.png",       "male_actions00.png",   "totems.png",
-      "peep_shadow1.png",        "focus_circle.png",     "carrying.png",
-      "collectables_images.png", "skelly.png",           "ripple.png"};
+  const std::vector<std::string> order = {FemaleHeads.name,
+                                          OldFemaleHeads.name,
+                                          FemaleBodies.TileName(0, 0),
+                                          FemaleActions.TileName(0, 0),
+                                          MaleHeads.name,
+                                          OldMaleHeads.name,
+                                          MaleBodies.TileName(0, 0),
+                                          MaleActions.TileName(0, 0),
+                                          Totems.name,
+                                          Shadow.name,
+                                          FocusCircle.name,
+                                          CarriedItems.name,
+                                          Collectables.name,
+                                          Skeleton.name,
+                                          Ripple.name};
   size_t at = 0;
   for (const std::string& name : order) {
     const size_t found = log.find("Loading Graphic -> " + name, at);

@@ -9,6 +9,7 @@
 #include "engine/App.h"
 #include "engine/Image.h"
 #include "engine/Sound.h"
+#include "game/ImageFiles.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "screens/LoadingScreen.h"
@@ -41,8 +42,8 @@ class SplashTest : public testing_support::SoundBankFixture {
 };
 
 TEST_F(SplashTest, EachPictureThatExistsShowsForFourSecondsOfTheGameClockThenLoadingBegins) {
-  Present("SPLASH_BG.JPG");
-  Present("SPLASH2_BG.JPG");
+  Present(Images::SplashPictures[0].name);
+  Present(Images::SplashPictures[2].name);
   SplashScreen splash;
   ASSERT_EQ(splash.GetPictureCount(), 2) << "the missing ones leave no gap";
   splash.SetActive(true);
@@ -85,8 +86,8 @@ TEST_F(SplashTest, AClickOrATypedCharacterTurnsThePictureAndF1EndsTheSplash) {
       {"another key", KeyDown, Escape, 0},
       {"a release", MouseUp, 0, 0},
   };
-  Present("SPLASH_BG.JPG");
-  Present("SPLASH1_BG.JPG");
+  Present(Images::SplashPictures[0].name);
+  Present(Images::SplashPictures[1].name);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game->SetState(ScreenState::Splash);
@@ -170,7 +171,7 @@ TEST_F(LoadingTest, ItDrawsThePictureUnderAWhiteVeilThenTheBarTheLogosAndATip) {
 TEST_F(LoadingTest, TheBarLaysOneTilePerTwoAndAHalfPercentOrFillsUnderItsFrame) {
   RecordingGraphics recorder;
   ProgressMeter* meter = ProgressMeter::Instance();
-  Image frame("BambooMeterFrame1.png");
+  Image frame(Images::MeterFrame.name);
   struct Case {
     int kind, percent;
     int tiles;  // laid from the left, then the frame over them when there is any

@@ -1,11 +1,13 @@
 #include "IslandReview.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "Draw.h"
 #include "IslandMap.h"
 #include "IslandPlaces.h"
 #include "Palette.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
@@ -17,6 +19,8 @@ const Canvas& Pic(const PictureMap& p, const std::string& name) {
   auto it = p.find(name);
   return it == p.end() ? empty : *it->second;
 }
+
+const Canvas& Pic(const PictureMap& p, const ImageFile& file) { return Pic(p, std::string(file.name)); }
 
 // One cell of a grid picture at (x, y), scaled by `percent` about the centre
 // of the rectangle the unscaled cell would cover, as the game draws it.
@@ -38,12 +42,25 @@ void Cell(Canvas& dst, const Canvas& src, int columns, int rows, int index, doub
   cairo_restore(cr);
 }
 
-// A cell of a villager sheet kept in tiles (16 x 10 body cells, 9 x 10 action cells per tile).
-void TiledCell(Canvas& dst, const PictureMap& p, const std::string& prefix, int tileColumns, int row, int column,
-               double x, double y, double percent) {
-  int perTileX = tileColumns == 2 ? 16 : 9;
-  std::string name = prefix + std::to_string(column / perTileX) + std::to_string(row / 10) + ".png";
-  Cell(dst, Pic(p, name), perTileX, 10, (row % 10) * perTileX + column % perTileX, x, y, percent);
+// The same, in the grid the game cuts the picture into.
+void Cell(Canvas& dst, const PictureMap& p, const ImageFile& sheet, int index, double x, double y,
+          double percent = 100, double alpha = 1.0) {
+  Cell(dst, Pic(p, sheet), sheet.columns, sheet.rows, index, x, y, percent, alpha);
+}
+
+// A cell (row, column) of a villager sheet kept in tiles.
+void TiledCell(Canvas& dst, const PictureMap& p, const TiledImageFile& sheet, int row, int column, double x,
+               double y, double percent) {
+  const int columns = sheet.TileColumns(), rows = sheet.TileRows();
+  std::string name = sheet.TileName(column / columns, row / rows);
+  Cell(dst, Pic(p, name), columns, rows, (row % rows) * columns + column % columns, x, y, percent);
+}
+
+const TiledImageFile& BodiesOf(bool female) { return female ? Images::FemaleBodies : Images::MaleBodies; }
+const TiledImageFile& ActionsOf(bool female) { return female ? Images::FemaleActions : Images::MaleActions; }
+const ImageFile& HeadsOf(bool female, bool old) {
+  if (female) return old ? Images::OldFemaleHeads : Images::FemaleHeads;
+  return old ? Images::OldMaleHeads : Images::MaleHeads;
 }
 
 struct Villager {
@@ -58,30 +75,31 @@ struct Villager {
 // The walking figure as the island view draws it (shadow, item behind or in
 // front, body and head; a child's layers scaled).
 void DrawVillager(Canvas& c, const PictureMap& p, const Villager& v, double x, double y) {
-  std::string sex = v.female ? "female_" : "male_";
-  std::string heads = sex + (v.age >= 1100 ? "heads_old.png" : "heads.png");
-  const Canvas& items = Pic(p, "carrying.png");
+  const ImageFile& heads = HeadsOf(v.female, v.age >= 1100);
+  const ImageFile& items = Images::CarriedItems;
   bool up = v.facing == 0 || v.facing == 3;
-  c.Paint(Pic(p, "peep_shadow1.png"), x - 13, y + 19);
-  if (v.selected) c.Paint(Pic(p, "focus_circle.png"), x - 13, y + 19);
+  c.Paint(Pic(p, Images::Shadow), x - 13, y + 19);
+  if (v.selected) c.Paint(Pic(p, Images::FocusCircle), x - 13, y + 19);
   int column = 8 * v.facing + v.frame;
   if (v.age < 280) {
     double pb = v.age / 7 + 50, ph = v.age / 14 + 80;
     auto item = [&] {
       if (v.item == 26) return;
-      if (v.item >= 30) Cell(c, Pic(p, "collectables_images.png"), 6, 9, v.item - 30, x + 5, y + 36);
-      else Cell(c, items, 13, 2, v.item, x + 5, y + 36);
+      if (v.item >= 30)
+        Cell(c, p, Images::Collectables, v.item - 30, x + 5, y + 36);
+      else
+        Cell(c, p, items, v.item, x + 5, y + 36);
     };
     if (up) item();
-    TiledCell(c, p, sex + "bodies", 2, v.body, column, x + 5, y + 13, pb);
-    Cell(c, Pic(p, heads), 7, 30, v.head * 7 + v.headCell, x + 5, y + 6, ph);
+    TiledCell(c, p, BodiesOf(v.female), v.body, column, x + 5, y + 13, pb);
+    Cell(c, p, heads, v.head * heads.columns + v.headCell, x + 5, y + 6, ph);
     if (!up) item();
     return;
   }
-  if (up && v.item != 26) Cell(c, items, 13, 2, v.item, x, y + 16);
-  TiledCell(c, p, sex + "bodies", 2, v.body, column, x, y + 3, 100);
-  Cell(c, Pic(p, heads), 7, 30, v.head * 7 + v.headCell, x, y - 9);
-  if (!up && v.item != 26) Cell(c, items, 13, 2, v.item, x, y + 25);
+  if (up && v.item != 26) Cell(c, p, items, v.item, x, y + 16);
+  TiledCell(c, p, BodiesOf(v.female), v.body, column, x, y + 3, 100);
+  Cell(c, p, heads, v.head * heads.columns + v.headCell, x, y - 9);
+  if (!up && v.item != 26) Cell(c, p, items, v.item, x, y + 25);
 }
 
 void Ground(Canvas& c, double x, double y, double w, double h) {
@@ -159,18 +177,18 @@ Canvas WalkCycles(const PictureMap& p) {
 Canvas HeadsEnlarged(const PictureMap& p, int firstRow) {
   Canvas c(1300, 1100);
   Ground(c, 0, 0, 1300, 1100);
-  const char* sheets[4] = {"female_heads.png", "male_heads.png", "female_heads_old.png", "male_heads_old.png"};
+  const ImageFile* sheets[4] = {&Images::FemaleHeads, &Images::MaleHeads, &Images::OldFemaleHeads,
+                                &Images::OldMaleHeads};
   for (int s = 0; s < 4; ++s)
     for (int r = 0; r < 3; ++r)
-      for (int k = 0; k < 7; ++k) {
-        int row = (firstRow + r * 4 + s) % 30;
-        Cell(c, Pic(p, sheets[s]), 7, 30, row * 7 + k, 10 + (s % 2) * 640 + k * 88 + 20, 10 + (s / 2) * 270 + r * 88 + 20,
-             200);
+      for (int k = 0; k < sheets[s]->columns; ++k) {
+        int row = (firstRow + r * 4 + s) % sheets[s]->rows;
+        Cell(c, p, *sheets[s], row * sheets[s]->columns + k, 10 + (s % 2) * 640 + k * 88 + 20,
+             10 + (s / 2) * 270 + r * 88 + 20, 200);
       }
   // Actions: crouch, work and seated for a woman and a man, with their heads
   // at the offsets the game draws them at, enlarged three times.
   for (int sex = 0; sex < 2; ++sex) {
-    std::string prefix = sex == 0 ? "female_" : "male_";
     for (int k = 0; k < 9; ++k) {
       int body = (firstRow + 3 + sex * 9) % 30, head = (firstRow + 8 + sex * 5) % 30;
       double hx = 0, hy = -9;
@@ -179,8 +197,9 @@ Canvas HeadsEnlarged(const PictureMap& p, int firstRow) {
       else if (k < 8) hy = -10;
       else hy = -1, hc = 1;
       Canvas tmp(60, 90);
-      TiledCell(tmp, p, prefix + "actions", 1, body, k, 10, 23, 100);
-      Cell(tmp, Pic(p, prefix + "heads.png"), 7, 30, head * 7 + hc, 10 + hx, 20 + hy);
+      TiledCell(tmp, p, ActionsOf(sex == 0), body, k, 10, 23, 100);
+      const ImageFile& heads = HeadsOf(sex == 0, false);
+      Cell(tmp, p, heads, head * heads.columns + hc, 10 + hx, 20 + hy);
       c.PaintScaled(tmp, 20 + k * 140, 560 + sex * 270, 180, 270);
     }
   }
@@ -193,62 +212,77 @@ namespace {
 
 // One sprite of the scenery layer: a sheet's cell (or the whole picture) at a world point.
 struct Sprite {
-  std::string sheet;
-  int columns, rows, cell;  // cell -1: the whole picture
+  const ImageFile* sheet;
+  int cell;  // -1: the whole picture
   int x, y;
 };
 
 // The scenery of a new game (hut 1 started, nothing else), in the order the layer adds it.
 std::vector<Sprite> NewGameScenery() {
   std::vector<Sprite> s;
-  s.push_back({"small_huts.png", 2, 2, 0, 480, 576});
-  s.push_back({"scaffolding.png", 1, 1, -1, 500, 676});
-  s.push_back({"sunkenGong.jpg", 1, 1, -1, 1417, 702});
-  s.push_back({"small_huts.png", 2, 2, 3, 249, 1244});
-  s.push_back({"crate.png", 2, 1, 0, 62, 959});
-  s.push_back({"foodStates.png", 3, 1, 0, 1087, 888});
+  s.push_back({&Images::SmallHuts, 0, 480, 576});
+  s.push_back({&Images::Scaffolding, -1, 500, 676});
+  s.push_back({&Images::SunkenGong, -1, 1417, 702});
+  s.push_back({&Images::SmallHuts, 3, 249, 1244});
+  s.push_back({&Images::Crate, 0, 62, 959});
+  s.push_back({&Images::FoodStates, 0, 1087, 888});
   const int briars[14][3] = {{675, 240, 0}, {801, 230, 1}, {614, 218, 1}, {539, 178, 0}, {742, 210, 0},
                              {665, 193, 1}, {697, 187, 1}, {773, 173, 0}, {832, 168, 0}, {859, 124, 1},
                              {780, 124, 1}, {715, 143, 1}, {608, 150, 0}, {667, 141, 1}};
-  for (const auto& b : briars) s.push_back({"briars.png", 2, 1, b[2], b[0], b[1]});
-  s.push_back({"vines4.png", 1, 1, -1, 1486, 879});
-  s.push_back({"vines3.png", 1, 1, -1, 1488, 857});
-  s.push_back({"vines2.png", 1, 1, -1, 1501, 837});
-  s.push_back({"vines1.png", 1, 1, -1, 1504, 800});
-  s.push_back({"flood.jpg", 1, 1, -1, 1143, 1272});
+  for (const auto& b : briars) s.push_back({&Images::Briars, b[2], b[0], b[1]});
+  s.push_back({&Images::Vines[3], -1, 1486, 879});
+  s.push_back({&Images::Vines[2], -1, 1488, 857});
+  s.push_back({&Images::Vines[1], -1, 1501, 837});
+  s.push_back({&Images::Vines[0], -1, 1504, 800});
+  s.push_back({&Images::Flood, -1, 1143, 1272});
   const int coconuts[3][7][2] = {{{388, 102}, {400, 108}, {385, 117}, {397, 120}, {385, 128}, {395, 127}, {377, 90}},
                                  {{281, 22}, {293, 28}, {278, 37}, {290, 40}, {278, 48}, {288, 47}, {271, 13}},
                                  {{513, 62}, {517, 68}, {510, 77}, {522, 80}, {510, 88}, {520, 87}, {498, 56}}};
   for (const auto& tree : coconuts) {
-    for (int i = 0; i < 6; ++i) s.push_back({"carrying.png", 13, 2, 16, tree[i][0], tree[i][1]});
-    s.push_back({"leafCover.png", 1, 1, -1, tree[6][0], tree[6][1]});
+    for (int i = 0; i < 6; ++i) s.push_back({&Images::CarriedItems, 16, tree[i][0], tree[i][1]});
+    s.push_back({&Images::LeafCover, -1, tree[6][0], tree[6][1]});
   }
   return s;
 }
 
 void DrawSprite(Canvas& c, const PictureMap& p, const Sprite& s, double x, double y) {
-  const Canvas& pic = Pic(p, s.sheet);
-  if (s.cell < 0) c.Paint(pic, x, y);
-  else Cell(c, pic, s.columns, s.rows, s.cell, x, y);
+  if (s.cell < 0)
+    c.Paint(Pic(p, *s.sheet), x, y);
+  else
+    Cell(c, p, *s.sheet, s.cell, x, y);
 }
 
 // The overview's offsets for a sheet, as the scenery layer draws its
 // miniatures; false for sheets it leaves out.
 bool OverviewOffset(const Sprite& s, int& ox, int& oy) {
-  const std::string& n = s.sheet;
-  if (n.rfind("vines", 0) == 0) ox = 165, oy = 41;
-  else if (n == "bird_shadow.png" || (n == "carrying.png" && s.cell == 16)) return false;
-  else if (n == "gongsmall.png") ox = 184, oy = 56;
-  else if (n == "researchstates.png") ox = 165, oy = 51;
-  else if (n == "graves.png") ox = 190, oy = 56;
-  else if (n == "small_huts.png") ox = 162, oy = 41;
-  else if (n == "collectables_images.png") return false;  // only at Exploration level 3
-  else if (n == "wetFarm.jpg") ox = 150, oy = 26;
-  else if (n == "veggies.png") ox = 178, oy = 50;
-  else if (n == "dam.jpg") ox = 160, oy = 34;
-  else if (n == "foodStates.png") ox = 178, oy = 49;
-  else if (n == "flood.jpg") ox = 127, oy = 14;
-  else if (n == "carrying.png" && (s.cell == 19 || s.cell == 20)) ox = 185, oy = 61;
+  using namespace Images;
+  const ImageFile* n = s.sheet;
+  if (n >= std::begin(Vines) && n < std::end(Vines))
+    ox = 165, oy = 41;
+  else if (n == &BirdShadow || (n == &CarriedItems && s.cell == 16))
+    return false;
+  else if (n == &GongSmall)
+    ox = 184, oy = 56;
+  else if (n == &ResearchStates)
+    ox = 165, oy = 51;
+  else if (n == &Graves)
+    ox = 190, oy = 56;
+  else if (n == &SmallHuts)
+    ox = 162, oy = 41;
+  else if (n == &Collectables)
+    return false;  // only at Exploration level 3
+  else if (n == &WetFarm)
+    ox = 150, oy = 26;
+  else if (n == &Veggies)
+    ox = 178, oy = 50;
+  else if (n == &Dam)
+    ox = 160, oy = 34;
+  else if (n == &FoodStates)
+    ox = 178, oy = 49;
+  else if (n == &Flood)
+    ox = 127, oy = 14;
+  else if (n == &CarriedItems && (s.cell == 19 || s.cell == 20))
+    ox = 185, oy = 61;
   else if (s.cell >= 0) ox = 175, oy = 41;
   else ox = 185, oy = 56;
   return true;
@@ -264,41 +298,44 @@ void DrawOverviewIsland(Canvas& screen, const PictureMap& p) {
   for (const Sprite& s : NewGameScenery()) {
     int ox, oy;
     if (!OverviewOffset(s, ox, oy)) continue;
-    const Canvas& pic = Pic(p, s.sheet);
-    int w = s.cell < 0 ? pic.Width() : pic.Width() / s.columns, h = s.cell < 0 ? pic.Height() : pic.Height() / s.rows;
+    const Canvas& pic = Pic(p, *s.sheet);
+    int w = s.cell < 0 ? pic.Width() : pic.Width() / s.sheet->columns;
+    int h = s.cell < 0 ? pic.Height() : pic.Height() / s.sheet->rows;
     double x = (s.x - w) / 4 + ox, y = (s.y - h) / 4 + oy;
     if (s.cell < 0) {
       Canvas one(pic.Width(), pic.Height());
       one.Paint(pic, 0, 0);
       Cell(screen, one, 1, 1, 0, x, y, 25);
     } else {
-      Cell(screen, pic, s.columns, s.rows, s.cell, x, y, 25);
+      Cell(screen, p, *s.sheet, s.cell, x, y, 25);
     }
   }
   // Villagers at a quarter, placed from (175, 41) as the overview places them.
   const int people[][7] = {{1, 12, 4, 500, 1, 760, 640}, {0, 3, 16, 520, 2, 880, 660}, {1, 22, 27, 130, 0, 980, 690},
                            {0, 25, 2, 1300, 2, 840, 790}, {1, 5, 8, 600, 1, 1040, 760}, {0, 14, 11, 700, 0, 300, 520}};
   for (const auto& v : people) {
-    std::string sex = v[0] ? "female_" : "male_";
-    std::string heads = sex + (v[3] >= 1100 ? "heads_old.png" : "heads.png");
+    const ImageFile& heads = HeadsOf(v[0] != 0, v[3] >= 1100);
     bool child = v[3] < 280;
     double pb = child ? (v[3] / 7 + 50) / 4.0 : 25, ph = child ? (v[3] / 14 + 80) / 4.0 : 25;
     int dx = child ? 5 : 0, bodyDy = child ? 13 : 3, headDy = child ? 5 : -9;
-    TiledCell(screen, p, sex + "bodies", 2, v[1], 8 * v[4] + 2, (v[5] + dx) / 4 + 175, (v[6] + bodyDy) / 4 + 41, pb);
-    Cell(screen, Pic(p, heads), 7, 30, v[2] * 7 + v[4], (v[5] + dx) / 4 + 175, (v[6] + headDy) / 4 + 41, ph);
+    TiledCell(screen, p, BodiesOf(v[0] != 0), v[1], 8 * v[4] + 2, (v[5] + dx) / 4 + 175,
+              (v[6] + bodyDy) / 4 + 41, pb);
+    Cell(screen, p, heads, v[2] * heads.columns + v[4], (v[5] + dx) / 4 + 175, (v[6] + headDy) / 4 + 41, ph);
   }
   cairo_restore(cr);
 }
 
 void DrawPortrait(Canvas& screen, const PictureMap& p) {
   // A young mother at twice the island's size, with her baby; her parents small beside her.
-  TiledCell(screen, p, "female_bodies", 2, 16, 11, 120, 233, 200);
-  Cell(screen, Pic(p, "female_heads.png"), 7, 30, 19 * 7 + 2, 120, 212, 200);
-  Cell(screen, Pic(p, "carrying.png"), 13, 2, 3, 120, 253, 200);
-  TiledCell(screen, p, "male_bodies", 2, 6, 11, 80, 170, 100);
-  Cell(screen, Pic(p, "male_heads.png"), 7, 30, 17 * 7 + 1, 80, 160, 100, 0.8);
-  TiledCell(screen, p, "female_bodies", 2, 22, 11, 160, 170, 100);
-  Cell(screen, Pic(p, "female_heads.png"), 7, 30, 21 * 7 + 2, 160, 160, 100, 0.8);
+  using namespace Images;
+  const int heads = FemaleHeads.columns;
+  TiledCell(screen, p, FemaleBodies, 16, 11, 120, 233, 200);
+  Cell(screen, p, FemaleHeads, 19 * heads + 2, 120, 212, 200);
+  Cell(screen, p, CarriedItems, 3, 120, 253, 200);
+  TiledCell(screen, p, MaleBodies, 6, 11, 80, 170, 100);
+  Cell(screen, p, MaleHeads, 17 * heads + 1, 80, 160, 100, 0.8);
+  TiledCell(screen, p, FemaleBodies, 22, 11, 160, 170, 100);
+  Cell(screen, p, FemaleHeads, 21 * heads + 2, 160, 160, 100, 0.8);
 }
 
 void DrawIslandView(Canvas& screen, const PictureMap& p, int cameraX, int cameraY) {
@@ -306,20 +343,22 @@ void DrawIslandView(Canvas& screen, const PictureMap& p, int cameraX, int camera
   cairo_save(cr);
   cairo_rectangle(cr, 205, 5, 590, 475);
   cairo_clip(cr);
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      screen.Paint(Pic(p, "MapX" + std::to_string(c) + "Y" + std::to_string(r) + ".jpg"), 512 * c - cameraX, 512 * r - cameraY);
+  for (int r = 0; r < Images::kMapTilesDown; ++r)
+    for (int c = 0; c < Images::kMapTilesAcross; ++c)
+      screen.Paint(Pic(p, Images::MapTiles[r][c]), 512 * c - cameraX, 512 * r - cameraY);
   // The shore waves at a moment of their swing.
-  screen.Paint(Pic(p, "medwaves01.png"), (-2580 + 3000) / 10 - cameraX, 138 - cameraY, 0.4);
-  screen.Paint(Pic(p, "bigwave01.png"), (-3340 + 2000) / 10 - cameraX, 508 - cameraY, 0.8);
-  screen.Paint(Pic(p, "shore01.png"), 30 - cameraX, 128 - cameraY, 0.4);
-  screen.Paint(Pic(p, "shore02.png"), 30 - cameraX, 571 - cameraY, 0.4);
+  screen.Paint(Pic(p, Images::MediumWaves), (-2580 + 3000) / 10 - cameraX, 138 - cameraY, 0.4);
+  screen.Paint(Pic(p, Images::BigWave), (-3340 + 2000) / 10 - cameraX, 508 - cameraY, 0.8);
+  screen.Paint(Pic(p, Images::Shore1), 30 - cameraX, 128 - cameraY, 0.4);
+  screen.Paint(Pic(p, Images::Shore2), 30 - cameraX, 571 - cameraY, 0.4);
   for (const Sprite& s : NewGameScenery()) DrawSprite(screen, p, s, s.x - cameraX, s.y - cameraY);
   // The falls' water, as the main screen places it.
   const int fallsA[7][2] = {{1649, 282}, {1641, 340}, {1607, 400}, {1524, 496}, {1559, 524}, {1547, 579}, {1530, 555}};
-  for (const auto& f : fallsA) Cell(screen, Pic(p, "waterfallanimA.png"), 8, 4, (f[0] + f[1]) % 24, f[0] - cameraX, f[1] - cameraY);
+  for (const auto& f : fallsA)
+    Cell(screen, p, Images::WaterfallA, (f[0] + f[1]) % 24, f[0] - cameraX, f[1] - cameraY);
   const int foam[8][2] = {{1520, 560}, {1534, 574}, {1496, 595}, {1507, 608}, {1518, 623}, {1534, 627}, {1550, 639}, {1574, 656}};
-  for (const auto& f : foam) Cell(screen, Pic(p, "foam.png"), 4, 2, (f[0] + f[1]) % 8, f[0] - cameraX, f[1] - cameraY);
+  for (const auto& f : foam)
+    Cell(screen, p, Images::Foam, (f[0] + f[1]) % Images::Foam.Cells(), f[0] - cameraX, f[1] - cameraY);
   // Villagers about the village centre, back to front.
   struct Placed {
     Villager v;

@@ -10,15 +10,16 @@
 #include "ImageWrite.h"
 #include "IslandReview.h"
 #include "game/FontGlyphs.h"
+#include "game/ImageFiles.h"
 
 namespace artgen {
 namespace {
 
 using Pictures = std::map<std::string, const Canvas*>;
 
-const Canvas& Pic(const Pictures& p, const std::string& name) {
+const Canvas& Pic(const Pictures& p, const ImageFile& file) {
   static Canvas empty(1, 1);
-  auto it = p.find(name);
+  auto it = p.find(file.name);
   return it == p.end() ? empty : *it->second;
 }
 
@@ -58,35 +59,36 @@ struct SheetFont {
   }
 };
 
-void Draw(Canvas& dst, const Pictures& p, const std::string& name, double x, double y, double alpha = 1.0) {
-  dst.Paint(Pic(p, name), x, y, alpha);
+void Draw(Canvas& dst, const Pictures& p, const ImageFile& file, double x, double y, double alpha = 1.0) {
+  dst.Paint(Pic(p, file), x, y, alpha);
 }
 
-// One cell of a grid picture.
-void Cell(Canvas& dst, const Pictures& p, const std::string& name, int columns, int rows, int index, double x, double y,
+// One cell of a grid picture, in the grid the game cuts it into.
+void Cell(Canvas& dst, const Pictures& p, const ImageFile& file, int index, double x, double y,
           double alpha = 1.0) {
-  const Canvas& src = Pic(p, name);
-  int cw = src.Width() / columns, ch = src.Height() / rows;
+  const Canvas& src = Pic(p, file);
+  int cw = src.Width() / file.columns, ch = src.Height() / file.rows;
   cairo_t* cr = dst.Cr();
   cairo_save(cr);
   cairo_rectangle(cr, x, y, cw, ch);
   cairo_clip(cr);
-  cairo_set_source_surface(cr, src.Surface(), x - (index % columns) * cw, y - (index / columns) * ch);
+  cairo_set_source_surface(cr, src.Surface(), x - (index % file.columns) * cw,
+                           y - (index / file.columns) * ch);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }
 
 // A nine-patch frame as the game assembles it, at least w x h, in whole cells.
-std::pair<int, int> Frame(Canvas& dst, const Pictures& p, const std::string& name, int x, int y, int w, int h,
+std::pair<int, int> Frame(Canvas& dst, const Pictures& p, const ImageFile& file, int x, int y, int w, int h,
                           double alpha = 1.0) {
-  const Canvas& src = Pic(p, name);
+  const Canvas& src = Pic(p, file);
   int cell = src.Height();
   int cols = std::max(2, (w + cell - 1) / cell), rows = std::max(2, (h + cell - 1) / cell);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       bool top = r == 0, bottom = r == rows - 1, left = c == 0, right = c == cols - 1;
       int index = top ? (left ? 8 : right ? 0 : 1) : bottom ? (left ? 5 : right ? 6 : 4) : (left ? 3 : right ? 2 : 7);
-      Cell(dst, p, name, 9, 1, index, x + c * cell, y + r * cell, alpha);
+      Cell(dst, p, file, index, x + c * cell, y + r * cell, alpha);
     }
   return {cols * cell, rows * cell};
 }
@@ -95,11 +97,11 @@ struct Fonts {
   SheetFont ui, display;
 };
 
-void ButtonAt(Canvas& dst, const Pictures& p, const Fonts& f, const std::string& name, int x, int y,
+void ButtonAt(Canvas& dst, const Pictures& p, const Fonts& f, const ImageFile& file, int x, int y,
               const std::string& label, int state, Rgb normal = {0, 0, 0}, Rgb hover = Rgb8(85, 85, 85)) {
-  const Canvas& src = Pic(p, name);
-  int fw = src.Width() / 3, fh = src.Height();
-  Cell(dst, p, name, 3, 1, state, x, y);
+  const Canvas& src = Pic(p, file);
+  int fw = src.Width() / file.columns, fh = src.Height();
+  Cell(dst, p, file, state, x, y);
   if (label.empty()) return;
   int lx = x + fw / 2, ly = y + (fh - 27) / 2;
   if (state == 2) lx += 2, ly += 2;
@@ -122,7 +124,7 @@ const Rgb kBrown = Rgb8(69, 34, 0), kWhite{1, 1, 1}, kBlack{0, 0, 0};
 Canvas MainScreen(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
   DrawIslandView(c, p, 500, 500);
-  Draw(c, p, "main_BG.png", 0, 0);
+  Draw(c, p, Images::MainPanel, 0, 0);
   f.display.Draw(c, "Population", 100, 46, kBrown, 1);
   f.ui.Draw(c, "12", 100, 86, kWhite, 1);
   f.display.Draw(c, "Food", 100, 122, kBrown, 1);
@@ -136,15 +138,15 @@ Canvas MainScreen(const Pictures& p, const Fonts& f) {
   f.display.Draw(c, "Action", 306, 537, kBrown, 2);
   f.ui.Draw(c, "Fishing", 330, 544, kWhite);
   f.display.Draw(c, "Food available to villagers: 240", 496, 575, kWhite, 1);
-  ButtonAt(c, p, f, "MS_Button_01.png", 78, 357, "Puzzles", 0);
-  ButtonAt(c, p, f, "MS_Button_02.png", 21, 405, "Map", 1);
-  ButtonAt(c, p, f, "MS_Button_03.png", 56, 445, " Tech", 2);
-  ButtonAt(c, p, f, "MS_Button_01.png", 38, 501, "Collections", 0);
-  ButtonAt(c, p, f, "MS_Button_04.png", 57, 551, "Menu", 0);
-  ButtonAt(c, p, f, "main_detail_button.png", 681, 485, "Detail", 0);
-  ButtonAt(c, p, f, "empty1.png", 430, 0, "Replay Tutorial Instruction", 0, kWhite, Rgb8(51, 51, 0));
-  const Canvas& hand = Pic(p, "hand_open.png");
-  Draw(c, p, "hand_open.png", 500 - hand.Width() / 2, 300 - hand.Height() / 2);
+  ButtonAt(c, p, f, Images::MainButton1, 78, 357, "Puzzles", 0);
+  ButtonAt(c, p, f, Images::MainButton2, 21, 405, "Map", 1);
+  ButtonAt(c, p, f, Images::MainButton3, 56, 445, " Tech", 2);
+  ButtonAt(c, p, f, Images::MainButton1, 38, 501, "Collections", 0);
+  ButtonAt(c, p, f, Images::MainButton4, 57, 551, "Menu", 0);
+  ButtonAt(c, p, f, Images::DetailButton, 681, 485, "Detail", 0);
+  ButtonAt(c, p, f, Images::MenuButton, 430, 0, "Replay Tutorial Instruction", 0, kWhite, Rgb8(51, 51, 0));
+  const Canvas& hand = Pic(p, Images::HandOpen);
+  Draw(c, p, Images::HandOpen, 500 - hand.Width() / 2, 300 - hand.Height() / 2);
   return c;
 }
 
@@ -155,43 +157,47 @@ Canvas Dialogs(const Pictures& p, const Fonts& f) {
   SetColor(c.Cr(), kBlack, 0.25);
   cairo_fill(c.Cr());
   // A message popup with its OK button, and the three states of a popup button.
-  auto [gw, gh] = Frame(c, p, "GreenDlgTileGrid.png", 20, 20, 360, 200);
+  auto [gw, gh] = Frame(c, p, Images::GreenDialogFrame, 20, 20, 360, 200);
   f.ui.Draw(c, "Welcome to your island!", 20 + gw / 2, 60, kWhite, 1);
   f.ui.Draw(c, "Pick up a villager and drop", 20 + gw / 2, 90, kWhite, 1);
   f.ui.Draw(c, "them where they should work.", 20 + gw / 2, 110, kWhite, 1);
-  const Canvas& ok = Pic(p, "popup_button1.png");
+  const Canvas& ok = Pic(p, Images::PopupButton);
   int bw = ok.Width() / 3;
-  ButtonAt(c, p, f, "popup_button1.png", 20 + 20, 20 + gh - 60, "OK", 0);
-  ButtonAt(c, p, f, "popup_button1.png", 20 + 30 + bw, 20 + gh - 60, "Cancel", 1);
-  ButtonAt(c, p, f, "popup_button1.png", 20 + 40 + 2 * bw, 20 + gh - 60, "Refresh", 2);
+  ButtonAt(c, p, f, Images::PopupButton, 20 + 20, 20 + gh - 60, "OK", 0);
+  ButtonAt(c, p, f, Images::PopupButton, 20 + 30 + bw, 20 + gh - 60, "Cancel", 1);
+  ButtonAt(c, p, f, Images::PopupButton, 20 + 40 + 2 * bw, 20 + gh - 60, "Refresh", 2);
   // A story dialog on the orange frame with two answers.
-  auto [ow, oh] = Frame(c, p, "OrangeDlgTileGrid.png", 400, 20, 450 - 60, 300);
+  auto [ow, oh] = Frame(c, p, Images::OrangeDialogFrame, 400, 20, 450 - 60, 300);
   f.display.Draw(c, "A Strange Visitor", 400 + ow / 2, 55, kWhite, 1);
   f.ui.Draw(c, "A parrot lands by the fire", 400 + ow / 2, 95, kWhite, 1);
   f.ui.Draw(c, "and will not leave.", 400 + ow / 2, 115, kWhite, 1);
-  const Canvas& ultra = Pic(p, "ultra_wide_button.png");
+  const Canvas& ultra = Pic(p, Images::UltraWideButton);
   int uw = ultra.Width() / 3, uh = ultra.Height();
-  ButtonAt(c, p, f, "ultra_wide_button.png", 400 + ow / 2 - uw / 2, 20 + oh - uh * 7 / 2, "All agree she is the prettiest", 0);
-  ButtonAt(c, p, f, "ultra_wide_button.png", 400 + ow / 2 - uw / 2, 20 + oh - uh * 2, "Hurl it from the diving rock", 1);
+  ButtonAt(c, p, f, Images::UltraWideButton, 400 + ow / 2 - uw / 2, 20 + oh - uh * 7 / 2,
+           "All agree she is the prettiest", 0);
+  ButtonAt(c, p, f, Images::UltraWideButton, 400 + ow / 2 - uw / 2, 20 + oh - uh * 2,
+           "Hurl it from the diving rock", 1);
   // The notice banner and a grave dialog.
-  auto [nw, nh] = Frame(c, p, "GreenDlgTileGrid.png", 20, 380, 320, 64);
+  auto [nw, nh] = Frame(c, p, Images::GreenDialogFrame, 20, 380, 320, 64);
   f.ui.Draw(c, "Score sent. Thank you!", 20 + nw / 2, 380 + nh / 2 - 10, kWhite, 1);
-  auto [vw, vh] = Frame(c, p, "OrangeDlgTileGrid.png", 420, 350, 320, 220);
+  auto [vw, vh] = Frame(c, p, Images::OrangeDialogFrame, 420, 350, 320, 220);
   f.display.Draw(c, "Here lies Kai", 420 + vw / 2, 380, kWhite, 1);
   f.display.Draw(c, "respected citizen", 420 + vw / 2, 420, kWhite, 1);
-  ButtonAt(c, p, f, "popup_button1.png", 420 + vw / 2 - bw / 2, 350 + vh - ok.Height() - 20, "Done", 0);
+  ButtonAt(c, p, f, Images::PopupButton, 420 + vw / 2 - bw / 2, 350 + vh - ok.Height() - 20, "Done", 0);
   return c;
 }
 
 Canvas Title(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "kh2_boxshot.jpg", 0, 0);
-  Draw(c, p, "small_logo.png", 260, 15);
-  Draw(c, p, "boxes.png", 16, 140, 0.5);
-  Draw(c, p, "logo1.png", 10, 10);
+  Draw(c, p, Images::TitleBackground, 0, 0);
+  Draw(c, p, Images::SmallLogo, 260, 15);
+  Draw(c, p, Images::MenuBoxes, 16, 140, 0.5);
+  Draw(c, p, Images::Logo, 10, 10);
   const char* labels[] = {"Play", "Start Over", "Options", "Help", "Quit"};
-  for (int i = 0; i < 5; ++i) ButtonAt(c, p, f, "empty1.png", 145, 190 + 40 * i, labels[i], i == 1 ? 1 : 0, kWhite, Rgb8(51, 51, 0));
-  ButtonAt(c, p, f, "empty1.png", 138, 428, "Change Tribe", 0, kWhite, Rgb8(51, 51, 0));
+  for (int i = 0; i < 5; ++i)
+    ButtonAt(c, p, f, Images::MenuButton, 145, 190 + 40 * i, labels[i], i == 1 ? 1 : 0, kWhite,
+             Rgb8(51, 51, 0));
+  ButtonAt(c, p, f, Images::MenuButton, 138, 428, "Change Tribe", 0, kWhite, Rgb8(51, 51, 0));
   f.display.Draw(c, "The Moana Tribe", 198, 478, Rgb8(51, 51, 0), 1);
   return c;
 }
@@ -201,72 +207,74 @@ Canvas Options(const Pictures& p, const Fonts& f) {
   cairo_rectangle(c.Cr(), 0, 0, 800, 600);
   SetColor(c.Cr(), kBlack, 0.25);
   cairo_fill(c.Cr());
-  auto [w, h] = Frame(c, p, "GreenDlgTileGrid.png", 0, 0, 640, 508);
+  auto [w, h] = Frame(c, p, Images::GreenDialogFrame, 0, 0, 640, 508);
   int fx = (800 - w) / 2, fy = (600 - h) / 2;
   c = Title(p, f);
   cairo_rectangle(c.Cr(), 0, 0, 800, 600);
   SetColor(c.Cr(), kBlack, 0.25);
   cairo_fill(c.Cr());
-  Frame(c, p, "GreenDlgTileGrid.png", fx, fy, 640, 508);
+  Frame(c, p, Images::GreenDialogFrame, fx, fy, 640, 508);
   int L = fx + (w - 640) / 2, T = fy + (h - 508) / 2;
   f.display.Draw(c, "Options", fx + w / 2, T + 20, kWhite, 1);
   f.display.Draw(c, "Sounds", L + 50, T + 60, kWhite);
-  Draw(c, p, "WideSlider2.png", L + 200, T + 60);
-  Draw(c, p, "sliderhandle.png", L + 204 + 118, T + 60);
+  Draw(c, p, Images::SliderBar, L + 200, T + 60);
+  Draw(c, p, Images::SliderHandle, L + 204 + 118, T + 60);
   f.display.Draw(c, "Music", L + 50, T + 120, kWhite);
-  Draw(c, p, "WideSlider2.png", L + 200, T + 120);
-  Draw(c, p, "sliderhandle.png", L + 204 + 200, T + 120);
+  Draw(c, p, Images::SliderBar, L + 200, T + 120);
+  Draw(c, p, Images::SliderHandle, L + 204 + 200, T + 120);
   f.display.Draw(c, "Music Tracks", L + 50, T + 174, kWhite);
   for (int i = 0; i < 4; ++i) {
-    Cell(c, p, "CheckboxStrip.png", 2, 1, i == 2 ? 0 : 1, L + 200 + 116 * i, T + 174);
+    Cell(c, p, Images::CheckBoxStrip, i == 2 ? 0 : 1, L + 200 + 116 * i, T + 174);
     f.display.Draw(c, std::to_string(i + 1), L + 216 + 116 * i, T + 204, kWhite);
   }
   f.display.Draw(c, "Fullscreen", L + 50, T + 239, kWhite);
-  Draw(c, p, "radioblank.png", L + 200, T + 239);
-  Draw(c, p, "radioselected.png", L + 316, T + 239);
+  Draw(c, p, Images::RadioBlank, L + 200, T + 239);
+  Draw(c, p, Images::RadioSelected, L + 316, T + 239);
   f.display.Draw(c, "On", L + 200, T + 269, kWhite);
   f.display.Draw(c, "Off", L + 316, T + 269, kWhite);
   f.display.Draw(c, "Difficulty", L + 50, T + 304, kWhite);
-  for (int i = 0; i < 3; ++i) Draw(c, p, i == 1 ? "radioselected.png" : "radioblank.png", L + 200 + 116 * i, T + 304);
+  for (int i = 0; i < 3; ++i)
+    Draw(c, p, i == 1 ? Images::RadioSelected : Images::RadioBlank, L + 200 + 116 * i, T + 304);
   f.display.Draw(c, "Easy", L + 197, T + 334, kWhite);
   f.display.Draw(c, "Normal", L + 303, T + 334, kWhite);
   f.display.Draw(c, "Hard", L + 429, T + 334, kWhite);
   f.display.Draw(c, "Game Speed", L + 50, T + 369, kWhite);
-  for (int i = 0; i < 4; ++i) Draw(c, p, i == 2 ? "radioselected.png" : "radioblank.png", L + 200 + 116 * i, T + 369);
+  for (int i = 0; i < 4; ++i)
+    Draw(c, p, i == 2 ? Images::RadioSelected : Images::RadioBlank, L + 200 + 116 * i, T + 369);
   f.display.Draw(c, "Paused", L + 187, T + 399, kWhite);
   f.display.Draw(c, "1/2 speed", L + 291, T + 399, kWhite);
   f.display.Draw(c, "Normal", L + 419, T + 399, kWhite);
   f.display.Draw(c, "2x speed", L + 522, T + 399, kWhite);
-  const Canvas& b = Pic(p, "popup_button1.png");
-  ButtonAt(c, p, f, "popup_button1.png", fx + w / 2 - b.Width() / 6, fy + h - b.Height() - 15, "Done", 0);
+  const Canvas& b = Pic(p, Images::PopupButton);
+  ButtonAt(c, p, f, Images::PopupButton, fx + w / 2 - b.Width() / 6, fy + h - b.Height() - 15, "Done", 0);
   return c;
 }
 
 void Bottom(Canvas& c, const Pictures& p, const Fonts& f, const std::string& a, const std::string& b) {
-  ButtonAt(c, p, f, "main_wide_button2.png", 5, 563, a, 0);
-  if (!b.empty()) ButtonAt(c, p, f, "main_wide_button2.png", 138, 563, b, 1);
+  ButtonAt(c, p, f, Images::MainWideButton, 5, 563, a, 0);
+  if (!b.empty()) ButtonAt(c, p, f, Images::MainWideButton, 138, 563, b, 1);
 }
 
 Canvas Tech(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "tech_bg.jpg", 0, 0);
+  Draw(c, p, Images::TechBackground, 0, 0);
   f.display.Draw(c, "Technologies", 400, 6, kBrown, 1);
   struct Area {
-    const char* pic;
+    const ImageFile& pic;
     int x, y, capX, capY, buyX, levels;
     const char* name;
   };
-  const Area areas[] = {{"farming.jpg", 98, 54, 195, 144, 325, 3, "Farming"},
-                        {"medicine.jpg", 98, 191, 195, 280, 325, 2, "Medicine"},
-                        {"exploration.jpg", 98, 328, 195, 417, 325, 1, "Exploration"},
-                        {"building.jpg", 416, 54, 510, 144, 643, 2, "Engineering"},
-                        {"science.jpg", 416, 191, 510, 280, 643, 1, "Science"},
-                        {"culture.jpg", 416, 328, 510, 417, 643, 3, "Culture"}};
+  const Area areas[] = {{Images::TechFarming, 98, 54, 195, 144, 325, 3, "Farming"},
+                        {Images::TechMedicine, 98, 191, 195, 280, 325, 2, "Medicine"},
+                        {Images::TechExploration, 98, 328, 195, 417, 325, 1, "Exploration"},
+                        {Images::TechBuilding, 416, 54, 510, 144, 643, 2, "Engineering"},
+                        {Images::TechScience, 416, 191, 510, 280, 643, 1, "Science"},
+                        {Images::TechCulture, 416, 328, 510, 417, 643, 3, "Culture"}};
   for (const auto& a : areas) {
-    for (int k = 0; k < a.levels; ++k) Cell(c, p, a.pic, 3, 1, k, a.x + 96 * k, a.y);
+    for (int k = 0; k < a.levels; ++k) Cell(c, p, a.pic, k, a.x + 96 * k, a.y);
     f.display.Draw(c, a.name, a.capX, a.capY, kWhite, 1);
-    ButtonAt(c, p, f, "research_button.png", a.buyX, a.y + 88, "Buy", 0);
-    ButtonAt(c, p, f, "info_button.png", a.buyX - 43, a.y + 88, "?", 0);
+    ButtonAt(c, p, f, Images::ResearchButton, a.buyX, a.y + 88, "Buy", 0);
+    ButtonAt(c, p, f, Images::InfoButton, a.buyX - 43, a.y + 88, "?", 0);
   }
   Bottom(c, p, f, "Done", "");
   f.ui.Draw(c, "Tech Points Available: 1200", 588, 572, kWhite, 1);
@@ -276,29 +284,29 @@ Canvas Tech(const Pictures& p, const Fonts& f) {
 Canvas Puzzles(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
   for (int i = 0; i < 16; ++i)
-    if (i % 3 != 1) Cell(c, p, "puzzle_solved.jpg", 4, 4, i, 80 + 160 * (i % 4), 50 + 118 * (i / 4));
-  Draw(c, p, "puzzles_bg.png", 0, 0);
+    if (i % 3 != 1) Cell(c, p, Images::PuzzleSolved, i, 80 + 160 * (i % 4), 50 + 118 * (i / 4));
+  Draw(c, p, Images::PuzzlesBackground, 0, 0);
   for (int i = 0; i < 16; ++i)
-    if (i % 3 == 1) Cell(c, p, "puzzle_covers.jpg", 4, 4, i, 80 + 160 * (i % 4), 50 + 118 * (i / 4));
+    if (i % 3 == 1) Cell(c, p, Images::PuzzleCovers, i, 80 + 160 * (i % 4), 50 + 118 * (i / 4));
   f.display.Draw(c, "Puzzles and Milestones", 400, 6, kBrown, 1);
   Bottom(c, p, f, "Done", "Statistics");
   return c;
 }
 
-Canvas Help(const Pictures& p, const Fonts& f, const char* page) {
+Canvas Help(const Pictures& p, const Fonts& f, const ImageFile& page) {
   Canvas c(800, 600);
-  Draw(c, p, "puzzles_bg.png", 0, 0);
+  Draw(c, p, Images::PuzzlesBackground, 0, 0);
   Draw(c, p, page, 80, 46);
   f.display.Draw(c, "Help", 400, 5, kBrown, 1);
   Bottom(c, p, f, "Menu", "Credits");
-  ButtonAt(c, p, f, "leftarrow.png", 375, 561, "", 0);
-  ButtonAt(c, p, f, "rightarrow.png", 418, 561, "", 1);
+  ButtonAt(c, p, f, Images::LeftArrowButton, 375, 561, "", 0);
+  ButtonAt(c, p, f, Images::RightArrowButton, 418, 561, "", 1);
   return c;
 }
 
 Canvas Detail(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "VD_BG_2.png", 0, 0);
+  Draw(c, p, Images::DetailBackground, 0, 0);
   DrawPortrait(c, p);
   f.display.Draw(c, "Villager Detail", 400, 6, kBrown, 1);
   f.display.Draw(c, "Status", 542, 48, kBrown, 1);
@@ -314,11 +322,11 @@ Canvas Detail(const Pictures& p, const Fonts& f) {
   for (int i = 0; i < 5; ++i) {
     f.display.Draw(c, skills[i], i == 4 ? 337 : 336, rows[i] - 6 + (i == 3 ? 2 : 0), kBrown, 1);
     int n = values[i] * 256 / 100 / 16;
-    for (int k = 0; k < n; ++k) Draw(c, p, "StatusBarSliceB.png", 462 + 16 * k, rows[i]);
+    for (int k = 0; k < n; ++k) Draw(c, p, Images::MeterSliceBlue, 462 + 16 * k, rows[i]);
   }
-  Draw(c, p, "checkmark.png", 756, 213);
-  Draw(c, p, "healthBarbulb.png", 417, 88);
-  for (int k = 0; k < 12; ++k) Draw(c, p, "StatusBarSliceR.png", 462 + 16 * k, 94);
+  Draw(c, p, Images::CheckMark, 756, 213);
+  Draw(c, p, Images::HealthBulb, 417, 88);
+  for (int k = 0; k < 12; ++k) Draw(c, p, Images::MeterSliceRed, 462 + 16 * k, 94);
   f.display.Draw(c, "Age", 76, 398, kBrown, 1);
   f.ui.Draw(c, "23", 203, 402, kWhite, 1);
   f.display.Draw(c, "Gender", 76, 435, kBrown, 1);
@@ -331,11 +339,11 @@ Canvas Detail(const Pictures& p, const Fonts& f) {
   f.display.Draw(c, "Age", 188, 528, kBrown);
   f.display.Draw(c, "Skill", 416, 529, kBrown);
   f.display.Draw(c, "Health", 626, 529, kBrown);
-  Draw(c, p, "radioselected.png", 290, 527);
-  Draw(c, p, "radioblank.png", 516, 527);
-  Draw(c, p, "radioblank.png", 740, 527);
-  ButtonAt(c, p, f, "leftarrow.png", 68, 477, "", 0);
-  ButtonAt(c, p, f, "rightarrow.png", 172, 477, "", 0);
+  Draw(c, p, Images::RadioSelected, 290, 527);
+  Draw(c, p, Images::RadioBlank, 516, 527);
+  Draw(c, p, Images::RadioBlank, 740, 527);
+  ButtonAt(c, p, f, Images::LeftArrowButton, 68, 477, "", 0);
+  ButtonAt(c, p, f, Images::RightArrowButton, 172, 477, "", 0);
   Bottom(c, p, f, "Done", "");
   f.ui.Draw(c, "Her mother is Leilani Moana", 588, 572, kWhite, 1);
   return c;
@@ -343,27 +351,28 @@ Canvas Detail(const Pictures& p, const Fonts& f) {
 
 Canvas Collections(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "collections_bg.jpg", 0, 0);
+  Draw(c, p, Images::CollectionsBackground, 0, 0);
   f.display.Draw(c, "Collections", 400, 6, kBrown, 1);
   struct Set {
-    const char* sheet;
+    const ImageFile& sheet;
     int xs[4], ys[3];
     const char* name;
     int lx, ly, cx, cy;
   };
-  const Set sets[] = {{"butterflies_big.png", {7, 68, 129, 184}, {95, 146, 202}, "Butterflies", 126, 61, 121, 265},
-                      {"shells_big.png", {554, 614, 673, 732}, {95, 149, 203}, "Shells", 672, 61, 672, 265},
-                      {"beetles_big.png", {4, 65, 126, 187}, {345, 401, 457}, "Beetles", 125, 314, 121, 518},
-                      {"pebbles_big.png", {557, 616, 674, 728}, {352, 406, 457}, "Pebbles", 672, 314, 672, 518}};
+  const Set sets[] = {
+      {Images::Butterflies, {7, 68, 129, 184}, {95, 146, 202}, "Butterflies", 126, 61, 121, 265},
+      {Images::Shells, {554, 614, 673, 732}, {95, 149, 203}, "Shells", 672, 61, 672, 265},
+      {Images::Beetles, {4, 65, 126, 187}, {345, 401, 457}, "Beetles", 125, 314, 121, 518},
+      {Images::Pebbles, {557, 616, 674, 728}, {352, 406, 457}, "Pebbles", 672, 314, 672, 518}};
   for (const auto& s : sets) {
     for (int i = 0; i < 12; ++i)
-      if (i % 5 != 3) Cell(c, p, s.sheet, 4, 3, i, s.xs[i % 4], s.ys[i / 4]);
+      if (i % 5 != 3) Cell(c, p, s.sheet, i, s.xs[i % 4], s.ys[i / 4]);
     f.display.Draw(c, s.name, s.lx, s.ly, kBrown, 1);
     f.display.Draw(c, "10 of 12", s.cx, s.cy, kBrown, 1);
   }
   f.display.Draw(c, "Gong of Wonder", 397, 99, kBrown, 1);
   const int at[4][2] = {{277, 153}, {388, 151}, {276, 269}, {396, 279}};
-  for (int i = 0; i < 3; ++i) Cell(c, p, "wheel_pieces.png", 2, 2, i, at[i][0], at[i][1]);
+  for (int i = 0; i < 3; ++i) Cell(c, p, Images::WheelPieces, i, at[i][0], at[i][1]);
   f.display.Draw(c, "3 of 4", 397, 438, kBrown, 1);
   Bottom(c, p, f, "Done", "");
   f.ui.Draw(c, "3 of 4 common butterflies found.", 588, 572, kWhite, 1);
@@ -372,7 +381,7 @@ Canvas Collections(const Pictures& p, const Fonts& f) {
 
 Canvas Overview(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "overview_bg.jpg", 0, 0);
+  Draw(c, p, Images::OverviewBackground, 0, 0);
   DrawOverviewIsland(c, p);
   f.display.Draw(c, "Overview Map", 400, 6, kBrown, 1);
   f.display.Draw(c, "Population", 87, 526, kBrown, 1);
@@ -387,28 +396,28 @@ Canvas Overview(const Pictures& p, const Fonts& f) {
 
 Canvas LoadingScreen(const Pictures& p, const Fonts& f) {
   Canvas c(800, 600);
-  Draw(c, p, "loading.jpg", 0, 0);
+  Draw(c, p, Images::LoadingBackground, 0, 0);
   cairo_rectangle(c.Cr(), 0, 0, 800, 600);
   SetColor(c.Cr(), kWhite, 0.6);
   cairo_fill(c.Cr());
-  Draw(c, p, "logo1.png", 255, 10);
-  Draw(c, p, "zovLogo.png", 47, 400);
-  Draw(c, p, "nrp_Logo.png", 596, 400);
-  Draw(c, p, "small_logo.png", 183, 187);
-  for (int i = 0; i < 24; ++i) Draw(c, p, "LoadColor.png", 240 + 8 * i, 500);
-  Draw(c, p, "BambooMeterFrame1.png", 240, 500);
+  Draw(c, p, Images::Logo, 255, 10);
+  Draw(c, p, Images::MakerLogo, 47, 400);
+  Draw(c, p, Images::PublisherLogo, 596, 400);
+  Draw(c, p, Images::SmallLogo, 183, 187);
+  for (int i = 0; i < 24; ++i) Draw(c, p, Images::MeterTile, 240 + 8 * i, 500);
+  Draw(c, p, Images::MeterFrame, 240, 500);
   f.display.Draw(c, "Loading...", 400, 550, kBrown, 1);
   return c;
 }
 
-Canvas Story(const Pictures& p, const Fonts& f, const char* page, int x, int y0, const std::vector<std::string>& lines,
-             bool buttons) {
+Canvas Story(const Pictures& p, const Fonts& f, const ImageFile& page, int x, int y0,
+             const std::vector<std::string>& lines, bool buttons) {
   Canvas c(800, 600);
   Draw(c, p, page, 0, 0);
   for (size_t i = 0; i < lines.size(); ++i) f.ui.Draw(c, lines[i], x, y0 + 30 * static_cast<int>(i), kBlack, 1);
   if (buttons) {
-    ButtonAt(c, p, f, "popup_button1.png", 228, 550, "Yes", 0);
-    ButtonAt(c, p, f, "popup_button1.png", 428, 550, "No", 1);
+    ButtonAt(c, p, f, Images::PopupButton, 228, 550, "Yes", 0);
+    ButtonAt(c, p, f, Images::PopupButton, 428, 550, "No", 1);
   }
   return c;
 }
@@ -417,8 +426,8 @@ Canvas Story(const Pictures& p, const Fonts& f, const char* page, int x, int y0,
 
 bool WriteReview(const std::string& folder, const Pictures& p) {
   std::filesystem::create_directories(folder);
-  Fonts f{{&Pic(p, "zovarialbold.png"), kArialBoldGlyphs, kArialBoldLetterSpacing},
-          {&Pic(p, "zovBurweed27.png"), kBurweedGlyphs, kBurweedLetterSpacing}};
+  Fonts f{{&Pic(p, Images::ArialBoldSheet), kArialBoldGlyphs, kArialBoldLetterSpacing},
+          {&Pic(p, Images::BurweedSheet), kBurweedGlyphs, kBurweedLetterSpacing}};
   const std::vector<std::string> six = {"Once upon a time...", "two villagers fell down a great waterfall",
                                          "and were washed up on this island.", "They found food, water and shelter,",
                                          "and soon a small tribe grew.", "Now they need your help."};
@@ -434,19 +443,19 @@ bool WriteReview(const std::string& folder, const Pictures& p) {
   outs.push_back({"loading.png", LoadingScreen(p, f)});
   outs.push_back({"tech.png", Tech(p, f)});
   outs.push_back({"puzzles.png", Puzzles(p, f)});
-  outs.push_back({"help.png", Help(p, f, "help1.jpg")});
-  outs.push_back({"help4.png", Help(p, f, "help4.jpg")});
-  outs.push_back({"credits.png", Help(p, f, "credits.jpg")});
+  outs.push_back({"help.png", Help(p, f, Images::HelpPages[0])});
+  outs.push_back({"help4.png", Help(p, f, Images::HelpPages[3])});
+  outs.push_back({"credits.png", Help(p, f, Images::Credits)});
   outs.push_back({"detail.png", Detail(p, f)});
   outs.push_back({"collections.png", Collections(p, f)});
   outs.push_back({"overview.png", Overview(p, f)});
-  outs.push_back({"intro1.png", Story(p, f, "intro1_bg.jpg", 398, 375, six, false)});
-  outs.push_back({"intro2.png", Story(p, f, "intro2_bg.jpg", 545, 225,
-                                      {"Oops!", "Two children are hungry", "and their parents are", "nowhere to be found.",
-                                       "Can you help them?"},
+  outs.push_back({"intro1.png", Story(p, f, Images::IntroBackgrounds[0], 398, 375, six, false)});
+  outs.push_back({"intro2.png", Story(p, f, Images::IntroBackgrounds[1], 545, 225,
+                                      {"Oops!", "Two children are hungry", "and their parents are",
+                                       "nowhere to be found.", "Can you help them?"},
                                       false)});
-  outs.push_back({"intro3.png", Story(p, f, "intro3_bg.jpg", 398, 375, six, true)});
-  outs.push_back({"gamewin.png", Story(p, f, "gamewin_bg.jpg", 398, 375, six, false)});
+  outs.push_back({"intro3.png", Story(p, f, Images::IntroBackgrounds[2], 398, 375, six, true)});
+  outs.push_back({"gamewin.png", Story(p, f, Images::GameWonBackground, 398, 375, six, false)});
   bool ok = true;
   for (auto& o : outs) ok = WritePng(folder + "/" + o.name, o.canvas) && ok;
   for (auto& [name, canvas] : IslandReviews(p)) ok = WritePng(folder + "/" + name, canvas) && ok;

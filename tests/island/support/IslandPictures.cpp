@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ImageFiles.h"
 #include "island/SceneryLayer.h"
 #include "tests/support/PictureFiles.h"
 
@@ -14,35 +15,27 @@ void WriteGrid(const std::filesystem::path& folder, const std::string& name, int
                                  60, 255);
 }
 
-// Tile files prefix + tile column + tile row + ".png", each holding its share of the cells.
-void WriteTiles(const std::filesystem::path& folder, const std::string& prefix, int across, int down,
-                int columns, int rows) {
-  for (int tr = 0; tr < down; ++tr) {
-    for (int tc = 0; tc < across; ++tc) {
-      WriteGrid(folder, prefix + std::to_string(tc) + std::to_string(tr) + ".png", columns / across,
-                rows / down);
-    }
-  }
+void WriteGrid(const std::filesystem::path& folder, const ImageFile& file) {
+  WriteGrid(folder, file.name, file.columns, file.rows);
+}
+
+// The tile files, each holding its share of the cells.
+void WriteTiles(const std::filesystem::path& folder, const TiledImageFile& sheet) {
+  for (int down = 0; down < sheet.tilesDown; ++down)
+    for (int across = 0; across < sheet.tilesAcross; ++across)
+      WriteGrid(folder, sheet.TileName(across, down), sheet.TileColumns(), sheet.TileRows());
 }
 
 }  // namespace
 
 void WriteVillagerPictures(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  for (const char* sex : {"female", "male"}) {
-    const std::string s = sex;
-    WriteGrid(folder, s + "_heads.png", 7, 30);
-    WriteGrid(folder, s + "_heads_old.png", 7, 30);
-    WriteTiles(folder, s + "_bodies", 2, 3, 32, 30);
-    WriteTiles(folder, s + "_actions", 1, 3, 9, 30);
-  }
-  WriteGrid(folder, "totems.png", 8, 1);
-  WriteGrid(folder, "peep_shadow1.png", 1, 1);
-  WriteGrid(folder, "focus_circle.png", 1, 1);
-  WriteGrid(folder, "carrying.png", 13, 2);
-  WriteGrid(folder, "collectables_images.png", 6, 9);
-  WriteGrid(folder, "skelly.png", 4, 1);
-  WriteGrid(folder, "ripple.png", 4, 1);
+  using namespace Images;
+  for (const ImageFile& sheet : {FemaleHeads, OldFemaleHeads, MaleHeads, OldMaleHeads, Totems, Shadow,
+                                 FocusCircle, CarriedItems, Collectables, Skeleton, Ripple})
+    WriteGrid(folder, sheet);
+  for (const TiledImageFile& sheet : {FemaleBodies, MaleBodies, FemaleActions, MaleActions})
+    WriteTiles(folder, sheet);
 }
 
 void WriteSceneryPictures(const std::filesystem::path& folder) {
