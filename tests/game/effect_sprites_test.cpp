@@ -1,5 +1,3 @@
-#include "game/EffectSprites.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,14 +6,15 @@
 
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/EffectSprites.h"
 #include "game/Game.h"
-#include "tests/game/ScriptedDraws.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/RecordingGraphics.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
-using testing_support::ScriptedDraws;
+using testing_support::ScriptedRandom;
 
 class EffectSpritesTest : public testing_support::HeadlessTest {
  protected:
@@ -93,19 +92,19 @@ TEST_F(EffectSpritesTest, SomeKindsStartAtARandomFrameBeforeTheThrowIsDrawn) {
       {EffectKind::Dust, {}},        {EffectKind::Collectable, {}},
   };
   for (const Case& c : cases) {
-    ScriptedDraws draws;
-    draws.values = {3};
+    ScriptedRandom draws;
+    for (int n : c.asked) draws.Then(n, 3);
     ASSERT_TRUE(effects->SpawnDefault(c.kind, 0, 0));
-    EXPECT_EQ(draws.asked, c.asked) << c.kind;
+    EXPECT_EQ(draws.Asked(), c.asked) << c.kind;
     EXPECT_EQ(effects->Slot(0).frame, c.asked.empty() ? 0 : 3) << c.kind;
     effects->FreeSlot(0);
   }
 
   // A thrown spray: its start frame first, then the velocity, x before y.
-  ScriptedDraws draws;
-  draws.values = {4, 15, 2};
+  ScriptedRandom draws;
+  draws.Then(10, 4).Then(20, 15).Then(20, 2);
   ASSERT_TRUE(effects->Spawn(EffectKind::Spray, 0, 0, 1, false, EffectMotion::Ballistic, 0));
-  EXPECT_EQ(draws.asked, (std::vector<int>{10, 20, 20}));
+  EXPECT_EQ(draws.Remaining(), 0u);
   EXPECT_EQ(effects->Slot(0).frame, 4);
   EXPECT_EQ(effects->Slot(0).velocity, Point(5, -8));
 }
@@ -205,8 +204,8 @@ TEST_F(EffectSpritesTest, EffectsMoveWithEachNewFrame) {
       {3, {{0, 0}, {0, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
-    ScriptedDraws draws;
-    draws.values = {3, 12};
+    ScriptedRandom draws;
+    draws.ThenAny({3, 12});
     ASSERT_TRUE(effects->Spawn(EffectKind::Dust, 50, 60, 1, false, c.motion, EffectLayer::WorldFront));
     for (const Point& expected : c.offsets) {
       StepLayer(EffectLayer::WorldFront);
@@ -218,8 +217,8 @@ TEST_F(EffectSpritesTest, EffectsMoveWithEachNewFrame) {
 }
 
 TEST_F(EffectSpritesTest, ALoopingThrowStartsItsSecondRoundFallingStraightDown) {
-  ScriptedDraws draws;
-  draws.values = {16, 5};  // thrown at (6, -5)
+  ScriptedRandom draws;
+  draws.ThenAny({16, 5});  // thrown at (6, -5)
   ASSERT_TRUE(effects->Spawn(EffectKind::Fire, 100, 100, 1, true, EffectMotion::Ballistic, 0));
   for (int step = 0; step < 7; ++step) StepLayer(EffectLayer::WorldFront);
   EXPECT_EQ(effects->Slot(0).frame, 7);

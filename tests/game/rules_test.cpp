@@ -13,6 +13,7 @@
 #include "game/VillageLink.h"
 #include "tests/game/FakeVillage.h"
 #include "tests/support/HeadlessTest.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -42,19 +43,6 @@ class FakeVillage : public testing_support::FakeVillageBase {
   }
 
   std::vector<std::pair<char, int>> calls;
-};
-
-// Hands out scripted draws and counts them.
-class ScriptedRandom : public RandomSource {
- public:
-  int Next(int n) override {
-    ++draws;
-    int v = script.empty() ? 0 : script.front();
-    if (!script.empty()) script.pop_front();
-    return v % n;
-  }
-  std::deque<int> script;
-  int draws = 0;
 };
 
 class GameRules : public testing_support::HeadlessTest {
@@ -225,21 +213,19 @@ TEST_F(GameRules, TwoStewsCallEmptyHandedVillagersToEat) {
   village.slots[5].heldItem = 60;         // a free slot
   village.Add(6, 80, 100).heldItem = 3;   // carrying a baby
 
-  ScriptedRandom draws;
-  SetRandomSource(&draws);
-  draws.script = {89, 90};  // below 90 comes, 90 does not
-  Cook({H51, H51, H51});    // stew 14: the children
+  testing_support::ScriptedRandom draws;
+  draws.Then(100, 89).Then(100, 90);  // one draw for each child that may come: below 90 comes, 90 does not
+  Cook({H51, H51, H51});              // stew 14: the children
   EXPECT_EQ(game->stewRecipe, 14);
   EXPECT_EQ(village.Fed(), (std::vector<int>{0}));
-  EXPECT_EQ(draws.draws, 2) << "one draw for each child that may come";
+  EXPECT_EQ(draws.Remaining(), 0u);
 
   village.calls.clear();
-  draws.draws = 0;
-  draws.script = {19, 19, 20};
+  draws.Then(100, 19).Then(100, 19).Then(100, 20);
   Cook({H50, H50, H50});  // stew 1: anyone
   EXPECT_EQ(game->stewRecipe, 1);
   EXPECT_EQ(village.Fed(), (std::vector<int>{0, 2}));
-  EXPECT_EQ(draws.draws, 3);
+  EXPECT_EQ(draws.Remaining(), 0u);
 
   village.calls.clear();
   Cook({H48, H48, H48});  // any other stew calls nobody

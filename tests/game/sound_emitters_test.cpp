@@ -1,5 +1,3 @@
-#include "game/SoundEmitters.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,8 +5,9 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "tests/game/ScriptedDraws.h"
+#include "game/SoundEmitters.h"
 #include "tests/game/SoundBankFixture.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -130,20 +129,19 @@ TEST_F(SoundEmittersTest, ARepeatSoundsEveryFiveSecondsAndRetriesAfterBeingOutOf
 }
 
 TEST_F(SoundEmittersTest, AChanceEmitterDrawsEachPassAndSoundsBelowItsChance) {
-  testing_support::ScriptedDraws draws;
+  testing_support::ScriptedRandom draws;
   emitters->Add(6, -1, EmitterMode::Chance, X(295), Y(237), 50);
   emitters->AddWithVolume(3, -1, EmitterMode::Chance, X(2000), Y(237), 10, 0.3f);  // out of hearing
 
-  draws.values = {49, 0};
+  draws.Then(1000, 49).Then(1000, 0);  // the draw is made whether it is heard or not
   EXPECT_EQ(Pass(), (EffectList{{"bird2b.wav", 255}})) << "below the chance, and heard";
-  EXPECT_EQ(draws.asked, (std::vector<int>{1000, 1000})) << "the draw is made whether it is heard or not";
-  draws.values = {50, 999};
+  draws.Then(1000, 50).Then(1000, 999);
   EXPECT_TRUE(Pass().empty());
-  EXPECT_EQ(draws.asked.size(), 4u);
+  EXPECT_EQ(draws.Remaining(), 0u);
   EXPECT_EQ(emitters->InUseCount(), 2) << "chance emitters stay";
 
   game->record.cameraX += 1600;
-  draws.values = {0, 9};
+  draws.ThenAny({0, 9});
   EXPECT_EQ(Pass(), (EffectList{{"owl.ogg", 76}}));
 }
 

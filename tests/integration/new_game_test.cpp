@@ -8,7 +8,7 @@
 #include "game/EffectSprites.h"
 #include "game/TextIds.h"
 #include "tests/integration/SaveSlotsFixture.h"
-#include "tests/island/support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace save_testing {
 namespace {
@@ -156,31 +156,26 @@ TEST_F(NewGame, NothingOfTheTribeBeforeRemainsButTheOptions) {
   EXPECT_EQ(r.makerLabelLength, 9);
 }
 
-// Answers like the seeded generator, except that the two last draws of a new
-// game pick the villager in slot 2 and give it the love of running.
-class RunnerDraws : public RandomSource {
- public:
-  RunnerDraws() { SetRandomSource(this); }
-  ~RunnerDraws() override { SetRandomSource(nullptr); }
-  int Next(int n) override {
-    asked.push_back(n);
-    if (n == 5) return 2;
-    if (n == 100 && asked.size() >= 3 && asked[asked.size() - 2] == 5 && asked[asked.size() - 3] == 5)
-      return 0;
-    SetRandomSource(nullptr);
-    const int value = Random(n);
-    SetRandomSource(this);
-    return value;
-  }
-  std::vector<int> asked;
-};
-
 TEST_F(NewGame, NowAndThenAFounderLovesRunning) {
-  RunnerDraws draws;
+  // A first new game counts its draws; the same game again, from the same
+  // state of the generator, ends on the three the runner takes.
+  const uint32_t start = RandomState();
+  size_t draws = 0;
+  {
+    testing_support::ScriptedRandom count;
+    count.ThenAnything();
+    game().NewGame();
+    draws = count.Asked().size();
+  }
+  ASSERT_GE(draws, 3u);
+  SetRandomState(start);
+  testing_support::ScriptedRandom script;
+  script.ThenSeeded(draws - 3)
+      .Then(5, 4)     // a draw thrown away
+      .Then(5, 2)     // the villager in slot 2
+      .Then(100, 0);  // below the chance of 20
   game().NewGame();
-  ASSERT_GE(draws.asked.size(), 3u);
-  EXPECT_EQ(std::vector<int>(draws.asked.end() - 3, draws.asked.end()), (std::vector<int>{5, 5, 100}))
-      << "a draw thrown away, the villager, the chance";
+  EXPECT_EQ(script.Remaining(), 0u);
   const Villager& runner = village().villagers[2];
   EXPECT_EQ(runner.likes[0], 38);
   EXPECT_NE(runner.dislikes[0], 38);

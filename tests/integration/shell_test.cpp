@@ -14,8 +14,8 @@
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "screens/IntroScreens.h"
-#include "tests/game/ScriptedDraws.h"
 #include "tests/integration/ShellFixture.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -169,15 +169,14 @@ TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
   struct Case {
     const char* what;
     bool damBuilt;
-    std::deque<int> draws;
-    std::vector<int> asked;
+    std::vector<std::pair<int, int>> draws;  // the shell's own draws: each Random(n) and its answer
     bool placed;
   };
   const Case cases[] = {
-      {"most entries reset the flock", false, {9}, {100}, false},
-      {"a few place it", false, {8, 3}, {100, 50}, true},
+      {"most entries reset the flock", false, {{100, 9}}, false},
+      {"a few place it", false, {{100, 8}, {50, 3}}, true},
       // The flock perches at the field without a draw of the shell's, and the player hears why.
-      {"with the dam built the birds eat the crops", true, {}, {}, true},
+      {"with the dam built the birds eat the crops", true, {}, true},
   };
   Window* title = shell->ScreenOf(ScreenState::Title);
   for (const Case& c : cases) {
@@ -186,15 +185,14 @@ TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
     game->record.projects[WorkTarget::Scarecrow].done = 0;
     game->record.birdFreeHarvests = 0;
     game->record.messageFlags[TextId::BirdsMessage] = 1;
-    testing_support::ScriptedDraws draws;
-    draws.values = c.draws;
+    testing_support::ScriptedRandom draws;
+    for (auto [n, value] : c.draws) draws.Then(n, value);
+    draws.ThenHighest();  // a placed flock draws its places after them
     title->SetActive(false);
     game->SetState(ScreenState::MainGame);
     shell->Update();
-    // The shell's own draws come first; a flock that is placed draws its places after them.
-    ASSERT_GE(draws.asked.size(), c.asked.size());
-    EXPECT_EQ(std::vector<int>(draws.asked.begin(), draws.asked.begin() + c.asked.size()), c.asked);
-    EXPECT_EQ(draws.asked.size() > c.asked.size(), c.placed) << "only a placed flock draws more";
+    EXPECT_EQ(draws.Remaining(), 0u);
+    EXPECT_EQ(draws.Asked().size() > c.draws.size(), c.placed) << "only a placed flock draws more";
     EXPECT_EQ(game->record.messageFlags[TextId::BirdsMessage], c.damBuilt ? 0 : 1);
     shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
   }

@@ -12,12 +12,12 @@
 #include "island/BirdFlock.h"
 #include "island/Dragonflies.h"
 #include "tests/island/support/IslandTest.h"
-#include "tests/island/support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::IslandTest;
-using island_testing::ScriptedRandom;
+using testing_support::ScriptedRandom;
 
 // An island drawn through the recorder, with a sound bank over placeholder
 // sounds so that what plays can be heard.

@@ -8,12 +8,12 @@
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "tests/island/support/IslandTest.h"
-#include "tests/island/support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::IslandTest;
-using island_testing::ScriptedRandom;
+using testing_support::ScriptedRandom;
 
 const char* Text(int id) { return TextManager::Instance()->GetString(id); }
 

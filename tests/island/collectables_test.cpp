@@ -7,13 +7,13 @@
 
 #include "island/CollectableSpawner.h"
 #include "tests/island/support/IslandTest.h"
-#include "tests/island/support/ScriptedRandom.h"
 #include "tests/support/PrintTypes.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::IslandTest;
-using island_testing::ScriptedRandom;
+using testing_support::ScriptedRandom;
 
 class Finds : public IslandTest {
  protected:

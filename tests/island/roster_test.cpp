@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/island/support/IslandTest.h"
-#include "tests/island/support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::IslandTest;
-using island_testing::ScriptedRandom;
+using testing_support::ScriptedRandom;
 
 class Roster : public IslandTest {};
 

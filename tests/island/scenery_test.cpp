@@ -12,7 +12,7 @@
 #include "island/SceneryLayer.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/island/support/IslandTest.h"
-#include "tests/island/support/ScriptedRandom.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ TEST_F(DrawnScenery, RollingWavesComeInSlowFadeAndStartAgain) {
   EXPECT_EQ(layer->Wave(0).phase, 3805);
   EXPECT_NEAR(layer->Wave(0).alpha, -0.11f, 1e-4) << "below 0 by the end";
   {
-    island_testing::ScriptedRandom draws;
+    testing_support::ScriptedRandom draws;
     draws.Then(500, 120).ThenAnything();
     frame();
   }

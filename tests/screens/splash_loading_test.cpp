@@ -15,15 +15,15 @@
 #include "screens/LoadingScreen.h"
 #include "screens/ProgressMeter.h"
 #include "screens/SplashScreen.h"
-#include "tests/game/ScriptedDraws.h"
 #include "tests/game/SoundBankFixture.h"
 #include "tests/support/RecordingGraphics.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
 
 using testing_support::RecordingGraphics;
-using testing_support::ScriptedDraws;
+using testing_support::ScriptedRandom;
 using testing_support::WriteBytes;
 
 class SplashTest : public testing_support::SoundBankFixture {
@@ -143,10 +143,10 @@ TEST_F(LoadingTest, ItDrawsThePictureUnderAWhiteVeilThenTheBarTheLogosAndATip) {
   RecordingGraphics recorder;
   TextManager::Instance()->CreateFont();
   recorder.graphics->SetDefaultFont(TextManager::Instance()->GetFont());
-  ScriptedDraws draws;
-  draws.values = {5};
+  ScriptedRandom draws;
+  draws.Then(30, 5);
   LoadingScreen loading;
-  EXPECT_EQ(draws.asked, std::vector<int>{30});
+  EXPECT_EQ(draws.Remaining(), 0u);
   loading.SetActive(true);
   loading.SetProgress(21);
   recorder.Clear();
