@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 #include "game/SoundBank.h"
 #include "island/village/Village.h"
 
@@ -41,8 +42,8 @@ void BirdFlock::Destroy() { delete instance_; }
 BirdFlock::BirdFlock(Game* game, Graphics* graphics, Village* village, SoundBank* sounds)
     : game_(game), graphics_(graphics), village_(village), sounds_(sounds) {
   if (instance_ == nullptr) instance_ = this;
-  birdSheet_ = std::make_unique<GridImage>("bird.png", 12, 1);
-  shadow_ = std::make_unique<GridImage>("bird_shadow.png", 1, 1);
+  birdSheet_ = LoadGrid(Images::Bird);
+  shadow_ = LoadGrid(Images::BirdShadow);
   Reset();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/EffectSprites.h"
+#include "game/ImageLoad.h"
 #include "game/SoundBank.h"
 
 Dragonflies* Dragonflies::instance_ = nullptr;
@@ -39,7 +40,7 @@ void Dragonflies::Destroy() { delete instance_; }
 Dragonflies::Dragonflies(Graphics* graphics, EffectSprites* effects, SoundBank* sounds)
     : graphics_(graphics), effects_(effects), sounds_(sounds) {
   if (instance_ == nullptr) instance_ = this;
-  sheet_ = std::make_unique<GridImage>("dragonflies.png", 6, 4);
+  sheet_ = LoadGrid(Images::Dragonflies);
 }
 
 Dragonflies::~Dragonflies() {

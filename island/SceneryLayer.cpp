@@ -10,49 +10,23 @@
 #include "engine/Image.h"
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/ImageLoad.h"
 #include "island/CollectableSpawner.h"
 
 SceneryLayer* SceneryLayer::instance_ = nullptr;
 
 // Loaded in this order.
-const SceneryPicture kSceneryPictures[kScenerySheetCount] = {
-    {"scaffolding.png", 1, 1},
-    {"carrying.png", 13, 2},
-    {"graves.png", 4, 1},
-    {"graveflowers.png", 3, 1},
-    {"woodpile.png", 1, 1},
-    {"leafCover.png", 1, 1},
-    {"small_huts.png", 2, 2},
-    {"hospital.png", 1, 1},
-    {"foodStates.png", 3, 1},
-    {"veggies.png", 3, 2},
-    {"dam.jpg", 1, 1},
-    {"wetFarm.jpg", 1, 1},
-    {"flood.jpg", 1, 1},
-    {"mosaicCovers1.png", 3, 3},
-    {"mosaicCovers2.png", 3, 3},
-    {"briars.png", 2, 1},
-    {"sunkenGong.jpg", 1, 1},
-    {"scarecrow.png", 2, 1},
-    {"collectables_images.png", 6, 9},
-    {"bird_shadow.png", 1, 1},
-    {"researchstates.png", 2, 1},
-    {"shore01.png", 1, 1},
-    {"shore02.png", 1, 1},
-    {"bigwave01.png", 1, 1},
-    {"medwaves01.png", 1, 1},
-    {"vines1.png", 1, 1},
-    {"vines2.png", 1, 1},
-    {"vines3.png", 1, 1},
-    {"vines4.png", 1, 1},
-    {"gongsmall.png", 2, 2},
-    {"tinyflowers.png", 2, 2},
-    {"leaningspears.png", 1, 1},
-    {"speartips.png", 1, 1},
-    {"coveredpot.png", 1, 1},
-    {"crate.png", 2, 1},
-    {"firestrip.png", 4, 2},
-    {"clothinghut.png", 1, 1},
+const ImageFile kSceneryPictures[kScenerySheetCount] = {
+    Images::Scaffolding,    Images::CarriedItems,  Images::Graves,        Images::GraveFlowers,
+    Images::WoodPile,       Images::LeafCover,     Images::SmallHuts,     Images::Hospital,
+    Images::FoodStates,     Images::Veggies,       Images::Dam,           Images::WetFarm,
+    Images::Flood,          Images::MosaicCovers1, Images::MosaicCovers2, Images::Briars,
+    Images::SunkenGong,     Images::Scarecrow,     Images::Collectables,  Images::BirdShadow,
+    Images::ResearchStates, Images::Shore1,        Images::Shore2,        Images::BigWave,
+    Images::MediumWaves,    Images::Vines[0],      Images::Vines[1],      Images::Vines[2],
+    Images::Vines[3],       Images::GongSmall,     Images::TinyFlowers,   Images::LeaningSpears,
+    Images::SpearTips,      Images::CoveredPot,    Images::Crate,         Images::Fire,
+    Images::SewingHut,
 };
 
 namespace {
@@ -167,8 +141,7 @@ SceneryLayer::SceneryLayer(Game* game, Graphics* graphics, CollectableSpawner* c
   game_->scenery = this;
   // Each load is logged; a picture that does not load draws nothing.
   for (int i = 0; i < kScenerySheetCount; ++i) {
-    const SceneryPicture& file = kSceneryPictures[i];
-    sheets_[i] = std::make_unique<GridImage>(file.name, file.columns, file.rows);
+    sheets_[i] = LoadGrid(kSceneryPictures[i]);
   }
   for (const WaveStart& start : kWaveStarts) {
     ShoreWave& wave = waves_[start.record];

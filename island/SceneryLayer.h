@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/ImageFiles.h"
 #include "game/IslandLinks.h"
 
 class CollectableSpawner;
@@ -56,12 +57,8 @@ enum ScenerySheet : int8_t {
 using scenery_sheet_enum::ScenerySheet;
 inline constexpr int kScenerySheetCount = ScenerySheet::ClothingHut + 1;
 
-// The file and grid of each sheet, in ScenerySheet order.
-struct SceneryPicture {
-  const char* name;
-  int columns, rows;
-};
-extern const SceneryPicture kSceneryPictures[kScenerySheetCount];
+// The picture of each sheet, in ScenerySheet order.
+extern const ImageFile kSceneryPictures[kScenerySheetCount];
 
 // One sprite of the list: a whole picture (cell -1) or one cell of a sheet,
 // its top left at a world point.

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <ostream>
 #include <vector>
 
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 #include "island/CollectableSpawner.h"
 #include "island/SceneryLayer.h"
 #include "tests/island/support/IslandPictures.h"
@@ -434,10 +436,10 @@ TEST_F(DrawnScenery, TheOverviewShowsAQuarterLessTheCell) {
 
 TEST_F(Scenery, PicturesThatDoNotLoadAreLoggedAndTheLayerWorksOn) {
   SceneryLayer::Destroy();
-  std::filesystem::remove(programFolder / "images" / "small_huts.png");
+  std::filesystem::remove(programFolder / "images" / Images::SmallHuts.name);
   layer = SceneryLayer::Instance();
   const std::string log = LogText();
-  const size_t last = log.rfind("Loading Graphic -> small_huts.png");
+  const size_t last = log.rfind(std::string("Loading Graphic -> ") + Images::SmallHuts.name);
   ASSERT_NE(last, std::string::npos);
   EXPECT_NE(log.find("BITMAPNOTFOUND", last), std::string::npos);
   EXPECT_EQ(layer->Sheet(S::Huts)->GetWidth(), 0);

@@ -40,8 +40,7 @@ void WriteVillagerPictures(const std::filesystem::path& folder) {
 
 void WriteSceneryPictures(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  for (const SceneryPicture& picture : kSceneryPictures)
-    WriteGrid(folder, picture.name, picture.columns, picture.rows);
+  for (const ImageFile& picture : kSceneryPictures) WriteGrid(folder, picture);
 }
 
 }  // namespace island_testing
