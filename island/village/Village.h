@@ -168,6 +168,24 @@ class Village : public VillageLink {
   void PostStatusMessage(int32_t textId);
   void SortDrawOrder();
 
+  // ---- Drawing (VillageDrawing.cpp, VillageFigures.cpp) ------------------------
+
+  // The gong's vision and every villager of the island view, at the camera,
+  // in draw order; the caller sets the view's clip. Clears a passed vision,
+  // starts the splashes of villagers in water, and draws random numbers.
+  void DrawWorld();
+  // Every villager on the overview map, a quarter of the world from (175, 41).
+  void DrawOverview();
+  // The detail screen's large figure of the villager with the babies she
+  // nurses; now and then its head turns.
+  void DrawPortrait(int villager);
+  // The small figures of the villager's father and mother beside the portrait,
+  // when both are known.
+  void DrawParents(int villager);
+  // The villager's still figure on its shadow in a dialog, at (x, y); the
+  // portrait's head column goes back to 2.
+  void DrawIcon(int villager, int x, int y);
+
   // ---- Persistence ------------------------------------------------------------
 
   // Packs the villagers in use, in slot order, into the tribe's villager block.
