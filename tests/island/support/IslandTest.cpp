@@ -17,6 +17,7 @@ namespace island_testing {
 
 void IslandTest::SetUp() {
   HeadlessTest::SetUp();
+  PrepareProgramFolder();
   // Before anything looks into the folder.
   if (withPictures) WriteVillagerPictures(programFolder / "images");
   if (withSceneryPictures) WriteSceneryPictures(programFolder / "images");

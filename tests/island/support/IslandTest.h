@@ -38,6 +38,9 @@ class IslandTest : public testing_support::HeadlessTest {
   // Every sound and music file as a placeholder the recording audio device
   // plays, and the sound bank built over them (torn down with the world).
   bool withSounds = false;
+  // Runs first, once the program's folders exist and before anything reads
+  // them: a test may lay out asset folders of its own there.
+  virtual void PrepareProgramFolder() {}
   // The recorder of drawing requests; null without withGraphics.
   testing_support::RecordingGraphics* drawing() { return drawing_.get(); }
 
