@@ -1,9 +1,8 @@
 #include "island/WorldMapPicture.h"
 
-#include <string>
-
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 
 WorldMapPicture::WorldMapPicture() = default;
 
@@ -18,8 +17,7 @@ bool WorldMapPicture::Load() {
       const int i = row * kTilesAcross + column;
       tileRects_[i] =
           Rect(column * tileWidth, row * tileHeight, (column + 1) * tileWidth, (row + 1) * tileHeight);
-      const std::string name = "MapX" + std::to_string(column) + "Y" + std::to_string(row) + ".jpg";
-      tiles_[i] = std::make_unique<Image>(name.c_str());
+      tiles_[i] = std::make_unique<Image>(Images::MapTiles[row][column].name);
     }
   }
   return true;

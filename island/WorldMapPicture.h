@@ -20,7 +20,7 @@ class WorldMapPicture {
   WorldMapPicture(const WorldMapPicture&) = delete;
   WorldMapPicture& operator=(const WorldMapPicture&) = delete;
 
-  // Sets the sizes and makes the sixteen tiles from "MapX<column>Y<row>.jpg";
+  // Sets the sizes and makes the sixteen tiles (Images::MapTiles);
   // a tile that does not load is logged and draws nothing.
   bool Load();
   // Every tile at its place less the scroll, row after row, left to right;
