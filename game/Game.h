@@ -136,8 +136,9 @@ class Game : public App {
   int CountTotems() const;
   bool AnyGraveUsed() const;
   int GetCultureActivityChance() const;
-  // Whole hours of game clock since the game started; 0 when the clock reads
-  // earlier than the start (after the clock's epoch moved).
+  // Whole hours of game clock since the game started; 0 while no game has
+  // started and when the clock reads earlier than the start (after the clock's
+  // epoch moved).
   int GetHoursPlayed() const;
   bool CheckTechRequirement(int32_t target) const;
   bool CheckBirdsEatCrops();

@@ -46,6 +46,9 @@ bool Game::AnyGraveUsed() const {
 int Game::GetCultureActivityChance() const { return record.techLevels[TechArea::Culture].level * 3; }
 
 int Game::GetHoursPlayed() const {
+  // A tribe whose game never started (the intro left without an answer) has
+  // played no time, rather than all the time since the clock's epoch.
+  if (record.gameStartTime == 0) return 0;
   // Signed: after the clock's epoch moved the clock may read before the start,
   // which counts as no time played rather than wrapping to a huge figure.
   int64_t seconds = App::ElapsedSeconds() - record.gameStartTime;

@@ -8,8 +8,33 @@
 namespace TextId {
 
 // Screen labels.
+inline constexpr int32_t HelpTitle = 112;
+inline constexpr int32_t Menu = 113;
+inline constexpr int32_t Credits = 114;
+inline constexpr int32_t Yes = 120;
+inline constexpr int32_t No = 121;
 inline constexpr int32_t Loading = 123;  // "Loading..."
+inline constexpr int32_t Done = 140;
+inline constexpr int32_t Play = 190;
 inline constexpr int32_t Quit = 193;
+inline constexpr int32_t CollectionsTitle = 799;
+inline constexpr int32_t Butterflies = 800;
+inline constexpr int32_t Shells = 801;
+inline constexpr int32_t Beetles = 802;
+inline constexpr int32_t Pebbles = 803;
+inline constexpr int32_t GongOfWonder = 804;
+inline constexpr int32_t CountOf = 805;  // " of ", as in "5 of 12"
+
+// The collections' hover line: " of 4 common butterflies found." and the
+// eleven others after it, butterflies, shells, pebbles, then beetles.
+inline constexpr int32_t CommonButterfliesFound = 98;
+
+// The picture stories, each page's lines a run of ids from its first.
+inline constexpr int32_t IntroPage1 = 362;  // "Once upon a time...", six lines
+inline constexpr int32_t IntroPage2 = 368;  // "Oops!", five lines
+inline constexpr int32_t ClickToContinue = 373;
+inline constexpr int32_t IntroPage3 = 375;    // six lines, the last the tutorial question
+inline constexpr int32_t GameWonStory = 382;  // six lines
 
 // Villager status texts.
 inline constexpr int32_t Decomposing = 211;
@@ -56,6 +81,10 @@ inline constexpr int32_t HealingStep = 418;
 inline constexpr int32_t HealingDone = 419;
 inline constexpr int32_t DetailScreenStep = 420;
 inline constexpr int32_t Welcome = 422;
+// The first visit's welcome of a screen.
+inline constexpr int32_t CollectionsWelcome = 415;
+// The tutorial's hints end here: after No only the welcome stays among them.
+inline constexpr int32_t LastTutorialHint = 445;
 
 // Milestone messages.
 inline constexpr int32_t NewRecipeMessage = 454;

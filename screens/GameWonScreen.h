@@ -1,13 +1,19 @@
 #pragma once
-#include "engine/Window.h"
+#include "screens/StoryPage.h"
 
-// The ending shown once the island's gong is restored.
-//
-// Not built yet: it shows nothing.
-class GameWonScreen : public Window {
+// The ending shown when the player rings the restored gong: the picture and
+// its lines fade in, the gong sounds once, and a click or a typed character
+// fades back to the village. The shell builds it afresh for every visit; it
+// leaves the music alone.
+class GameWonScreen : public StoryPage {
  public:
-  GameWonScreen() = default;
-  ~GameWonScreen() override = default;
+  GameWonScreen();
+  ~GameWonScreen() override;
 
-  void DrawBackground() override {}
+  bool OnMouse(EventType type, int, int) override { return LeaveOnClickOrCharacter(type); }
+  bool OnKey(EventType type, int, int) override { return LeaveOnClickOrCharacter(type); }
+  bool OnNotify(NotifyCode, int) override { return false; }
+
+ protected:
+  void OnFadeInEnded() override;
 };

@@ -20,8 +20,8 @@ packages=(
   clang libclang-rt-dev
   # asset generator
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra libvorbis-dev espeak-ng
-  # real-window smoke tests
-  xvfb x11-apps xauth
+  # real-window smoke tests (xdotool moves the pointer, clicks and types there)
+  xvfb x11-apps xauth xdotool
 )
 
 missing=()

@@ -1,8 +1,7 @@
 // The golden-frame helper itself: what the display showed, held and compared
 // with a stored picture within its tolerance, and what a mismatch leaves behind.
-#include "tests/support/GoldenFrame.h"
-
 #include "tests/engine/UiFixture.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/PictureFiles.h"
 
 namespace {

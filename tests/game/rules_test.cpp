@@ -174,6 +174,7 @@ TEST_F(GameRules, StewDiscoverySequence) {
 
 TEST_F(GameRules, TheStewPuzzleRecordsTheHoursPlayed) {
   game->record.messageFlags[TextId::StewPuzzleMessage] = 1;
+  clock().AdvanceSeconds(60);
   game->record.gameStartTime = static_cast<int32_t>(App::ElapsedSeconds());
   clock().AdvanceSeconds(5 * 3600 + 59);
   Cook({H53, H53, H53});
@@ -259,6 +260,11 @@ TEST_F(GameRules, HoursPlayedNeverRunBackwards) {
   // The epoch moved past the start (a clock set back, a foreign file): no time
   // played, rather than a wrapped count of a million hours.
   App::SetEpoch(platform::headless::VirtualClock::kDefaultNow);
+  EXPECT_EQ(game->GetHoursPlayed(), 0);
+  // A game that never started (the intro left by F1) counts no hours, not
+  // those since the clock's epoch.
+  App::SetEpoch(platform::headless::VirtualClock::kDefaultNow - 10 * 3600);
+  game->record.gameStartTime = 0;
   EXPECT_EQ(game->GetHoursPlayed(), 0);
 }
 

@@ -7,9 +7,10 @@
 // Or, with --wait-for, watches the window until it shows a picture of the
 // game's art (a JPEG), optionally under a white veil of that opacity, on at
 // least the given share of its pixels (others may be covered by logos, texts
-// and buttons), and saves that picture:
+// and buttons), and saves that picture. --at places a smaller picture at a
+// point of the window; "black" waits for a black window:
 //
-//   zov_x11_check --title T --wait-for art.jpg [--veil 0.6] [--share 0.6] [--save shot.png]
+//   zov_x11_check --title T --wait-for art.jpg|black [--at X,Y] [--veil 0.6] [--share 0.6] [--save shot.png]
 //
 // Exit 0 when every step asked for worked.
 #include <X11/Xatom.h>
@@ -145,20 +146,23 @@ bool ReadJpeg(const std::string& path, Rgb& out) {
   return true;
 }
 
-// The share of the shot's pixels within tolerance of the art under a white
-// veil of that opacity (0: none).
-double MatchingShare(const Rgb& shot, const Rgb& art, double veil, int tolerance) {
-  if (shot.width != art.width || shot.height != art.height || shot.bytes.empty()) return 0;
+// The share of the art's pixels that the shot shows within tolerance, the art
+// placed at (x, y) of the shot under a white veil of that opacity (0: none).
+double MatchingShare(const Rgb& shot, const Rgb& art, int x, int y, double veil, int tolerance) {
+  if (shot.bytes.empty() || art.bytes.empty() || x < 0 || y < 0 || x + art.width > shot.width ||
+      y + art.height > shot.height)
+    return 0;
   long matching = 0;
-  for (size_t i = 0; i < shot.bytes.size(); i += 3) {
-    bool close = true;
-    for (int c = 0; c < 3 && close; ++c) {
-      double expected = 255 * veil + art.bytes[i + c] * (1 - veil);
-      close = std::abs(shot.bytes[i + c] - expected) <= tolerance;
+  for (int row = 0; row < art.height; ++row)
+    for (int column = 0; column < art.width; ++column) {
+      const uint8_t* a = &art.bytes[(static_cast<size_t>(row) * art.width + column) * 3];
+      const uint8_t* p = &shot.bytes[(static_cast<size_t>(row + y) * shot.width + column + x) * 3];
+      bool close = true;
+      for (int c = 0; c < 3 && close; ++c)
+        close = std::abs(p[c] - (255 * veil + a[c] * (1 - veil))) <= tolerance;
+      matching += close;
     }
-    matching += close;
-  }
-  return static_cast<double>(matching) / (shot.width * shot.height);
+  return static_cast<double>(matching) / (static_cast<double>(art.width) * art.height);
 }
 
 int Shift(unsigned long mask) {
@@ -211,6 +215,7 @@ int main(int argc, char** argv) {
   std::string title, expect, save, waitFor;
   int waitMs = 0, timeoutMs = 20000;
   double veil = 0, share = 0.9;
+  int atX = 0, atY = 0;
   bool close = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -223,6 +228,7 @@ int main(int argc, char** argv) {
     else if (a == "--close") close = true;
     else if (a == "--wait-for") waitFor = next();
     else if (a == "--veil") veil = std::atof(next().c_str());
+    else if (a == "--at") std::sscanf(next().c_str(), "%d,%d", &atX, &atY);
     else if (a == "--share") share = std::atof(next().c_str());
   }
   Display* display = XOpenDisplay(nullptr);
@@ -244,7 +250,13 @@ int main(int argc, char** argv) {
 
   if (!waitFor.empty()) {
     Rgb art, shot;
-    if (!ReadJpeg(waitFor, art)) {
+    if (waitFor == "black") {
+      XWindowAttributes attributes;
+      XGetWindowAttributes(display, window, &attributes);
+      art.width = attributes.width;
+      art.height = attributes.height;
+      art.bytes.assign(static_cast<size_t>(art.width) * art.height * 3, 0);
+    } else if (!ReadJpeg(waitFor, art)) {
       std::fprintf(stderr, "x11_check: cannot read %s\n", waitFor.c_str());
       return 5;
     }
@@ -252,7 +264,7 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     for (;;) {
       if (Capture(display, window, shot)) {
-        double matched = MatchingShare(shot, art, veil, 24);
+        double matched = MatchingShare(shot, art, atX, atY, veil, 24);
         best = std::max(best, matched);
         if (matched >= share) break;
       }
@@ -265,7 +277,7 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::printf("x11_check: the window shows %s on %.0f%% of its pixels\n", waitFor.c_str(),
-                MatchingShare(shot, art, veil, 24) * 100);
+                MatchingShare(shot, art, atX, atY, veil, 24) * 100);
     if (!save.empty()) WritePng(save, shot);
     if (close) SendClose(display, window);
     XCloseDisplay(display);

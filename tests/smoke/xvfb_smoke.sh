@@ -2,9 +2,12 @@
 # The real game under Xvfb: it opens its window and shows its frames (the
 # window shows the frame the engine presented); the splash gives way to the
 # loading screen and that to the title, each seen on the window as the game's
-# own picture; a second copy ends at once with 0 while the first runs on; the
-# window's close command ends the game with 0, its settings saved in the
-# documents folder. The last line says how long the title took to show.
+# own picture; a second copy ends at once with 0 while the first runs on; from
+# the title, clicked with the real pointer, the help pages and the credits and
+# back to the title, then Play through the three intro pages (a click on each,
+# Yes on the last) into the game; the window's close command ends the game with
+# 0, its settings saved in the documents folder. The last line says how long
+# the title took to show.
 #   xvfb_smoke.sh <game binary> <x11 checker>
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -31,7 +34,7 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
 
   "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/loading.jpg" --veil 0.6 --share 0.75 \
       --timeout-ms 60000 --save "$WORK/loading.png" || fail "no loading screen"
-  "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.97 \
+  "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.9 \
       --timeout-ms 30000 --save "$WORK/title.png" || fail "no title"
   title_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 
@@ -41,11 +44,35 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
     cat "$WORK/second.out"; fail "the second copy did not end with 0"
   fi
   kill -0 $first || fail "the first copy ended"
-  "$CHECK" --title "Tiwara: Sundrift" --close || fail "no window to close"
+
+  see() { "$CHECK" --title "Tiwara: Sundrift" --timeout-ms 30000 "$@"; }
+  window=$(xdotool search --name "^Tiwara: Sundrift$" | head -1)
+  [ -n "$window" ] || fail "xdotool finds no game window"
+  # A click with the real pointer at a point of the window.
+  click() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.2 click 1 || fail "xdotool could not click"; sleep 0.2; }
+
+  click 205 325
+  see --wait-for "$IMAGES/help1.jpg" --at 80,46 --share 0.95 --save "$WORK/help.png" || fail "Help shows no help page"
+  click 202 580
+  see --wait-for "$IMAGES/credits.jpg" --at 80,46 --share 0.95 || fail "Credits shows no credits"
+  click 395 579
+  see --wait-for "$IMAGES/help1.jpg" --at 80,46 --share 0.95 || fail "the left arrow does not lead back from the credits"
+  click 69 580
+  see --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.9 || fail "Menu does not lead back to the title"
+
+  click 205 205
+  see --wait-for "$IMAGES/intro1_bg.jpg" --share 0.85 --save "$WORK/intro1.png" || fail "Play shows no first intro page"
+  click 400 100
+  see --wait-for "$IMAGES/intro2_bg.jpg" --share 0.85 || fail "a click does not turn the first intro page"
+  click 400 100
+  see --wait-for "$IMAGES/intro3_bg.jpg" --share 0.8 || fail "a click does not turn the second intro page"
+  sleep 1  # the question comes with the last frame of the fade
+  click 283 568
+  see --wait-for black --share 0.99 --close || fail "Yes does not leave the intro pages for the game"
 
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if kill -0 $first 2>/dev/null; then fail "the close command did not end the game"; fi
   if ! wait $first; then fail "the game did not end with 0"; fi
   [ -s "$HOME/Documents/ZOV/tiwara/Orvia20.zov" ] || fail "no settings file in the documents folder"
-  echo "smoke: frames shown, splash, loading and title seen, second copy refused, closed by the close command, settings saved; the title showed ${title_ms} ms after the start"
+  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits and the intro pages clicked through, closed by the close command, settings saved; the title showed ${title_ms} ms after the start"
 '

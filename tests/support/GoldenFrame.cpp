@@ -57,7 +57,8 @@ bool WriteRgb(const std::filesystem::path& path, const Rgb8& rgb) {
   image.width = png_uint_32(rgb.width);
   image.height = png_uint_32(rgb.height);
   image.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.bytes.data(), rgb.width * 3, nullptr) != 0;
+  const bool ok =
+      png_image_write_to_file(&image, path.c_str(), 0, rgb.bytes.data(), rgb.width * 3, nullptr) != 0;
   png_image_free(&image);
   return ok;
 }
@@ -77,7 +78,8 @@ Frame565 PresentFrame() {
 Frame565 FrameOf(const kit::Surface& surface) {
   Frame565 out{surface.GetWidth(), surface.GetHeight(), {}};
   out.pixels.reserve(size_t(out.width) * out.height);
-  for (int y = 0; y < out.height; ++y) out.pixels.insert(out.pixels.end(), surface.Row(y), surface.Row(y) + out.width);
+  for (int y = 0; y < out.height; ++y)
+    out.pixels.insert(out.pixels.end(), surface.Row(y), surface.Row(y) + out.width);
   return out;
 }
 
@@ -121,14 +123,14 @@ std::filesystem::path TestOutputFolder() {
   Rgb8 expected;
   if (!ReadRgb(golden, expected)) {
     WriteRgb(actualPath, actual);
-    return ::testing::AssertionFailure() << "no stored frame " << golden << " (the actual frame is " << actualPath
-                                         << "; ZOV_UPDATE_GOLDEN=1 stores it)";
+    return ::testing::AssertionFailure() << "no stored frame " << golden << " (the actual frame is "
+                                         << actualPath << "; ZOV_UPDATE_GOLDEN=1 stores it)";
   }
   if (expected.width != actual.width || expected.height != actual.height) {
     WriteRgb(actualPath, actual);
-    return ::testing::AssertionFailure() << "the frame is " << actual.width << "x" << actual.height
-                                         << ", the stored one " << expected.width << "x" << expected.height
-                                         << " (" << golden << "; actual: " << actualPath << ")";
+    return ::testing::AssertionFailure()
+           << "the frame is " << actual.width << "x" << actual.height << ", the stored one " << expected.width
+           << "x" << expected.height << " (" << golden << "; actual: " << actualPath << ")";
   }
 
   Rgb8 diff = expected;
@@ -139,12 +141,14 @@ std::filesystem::path TestOutputFolder() {
     for (int x = 0; x < actual.width; ++x) {
       const size_t i = (size_t(y) * actual.width + x) * 3;
       int off = 0;
-      for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(int(actual.bytes[i + c]) - int(expected.bytes[i + c])));
+      for (int c = 0; c < 3; ++c)
+        off = std::max(off, std::abs(int(actual.bytes[i + c]) - int(expected.bytes[i + c])));
       worst = std::max(worst, off);
       uint8_t* d = &diff.bytes[i];
       if (off > options.channelTolerance) {
         ++differing;
-        box = Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1));
+        box = Rect(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                   std::max(box.bottom, y + 1));
         d[0] = 255, d[1] = 0, d[2] = 0;
       } else {
         for (int c = 0; c < 3; ++c) d[c] = uint8_t(160 + d[c] * 95 / 255);
@@ -157,7 +161,8 @@ std::filesystem::path TestOutputFolder() {
   std::ostringstream message;
   message << differing << " pixels (" << share * 100 << "%) differ from " << golden << " by more than "
           << options.channelTolerance << " (at most " << worst << "), within (" << box.left << ", " << box.top
-          << ")-(" << box.right << ", " << box.bottom << "); actual: " << actualPath << ", diff: " << diffPath;
+          << ")-(" << box.right << ", " << box.bottom << "); actual: " << actualPath
+          << ", diff: " << diffPath;
   return ::testing::AssertionFailure() << message.str();
 }
 
