@@ -120,8 +120,36 @@ inline constexpr int32_t LastLoadingTip = 770;
 inline constexpr int32_t LastTip = 790;
 
 // Slot names and buttons.
+inline constexpr int32_t TribeLabel = 811;  // "Tribe: ", the name follows
+inline constexpr int32_t NameYourTribe = 812;
+inline constexpr int32_t ChangeTribeTitle = 813;
 inline constexpr int32_t NewPlayer = 814;  // the name of a free slot
 inline constexpr int32_t Ok = 815;
 inline constexpr int32_t Cancel = 816;
+inline constexpr int32_t Delete = 817;
+inline constexpr int32_t ConfirmDelete = 819;
+
+// The title menu.
+inline constexpr int32_t ConfirmStartOver = 93;
+inline constexpr int32_t StartOver = 191;
+inline constexpr int32_t Options = 192;  // also the options dialog's title
+inline constexpr int32_t ChangeTribe = 195;
+inline constexpr int32_t CurrentTribe = 196;
+
+// The options dialog's captions, in its rows' order.
+inline constexpr int32_t SoundsCaption = 878;
+inline constexpr int32_t MusicCaption = 879;
+inline constexpr int32_t MusicTracksCaption = 880;
+inline constexpr int32_t DifficultyCaption = 883;
+inline constexpr int32_t Easy = 884;
+inline constexpr int32_t Hard = 886;
+inline constexpr int32_t GameSpeedCaption = 887;
+inline constexpr int32_t Paused = 888;
+inline constexpr int32_t NormalSpeed = 889;  // "Normal", also the normal difficulty
+inline constexpr int32_t HalfSpeed = 890;
+inline constexpr int32_t DoubleSpeed = 891;
+inline constexpr int32_t FullscreenCaption = 892;
+inline constexpr int32_t On = 893;
+inline constexpr int32_t Off = 894;
 
 }  // namespace TextId
