@@ -15,7 +15,14 @@
 #include "engine/Window.h"
 #include "game/GameFonts.h"
 #include "game/SoundFiles.h"
+#include "game/EffectSprites.h"
+#include "game/SoundEmitters.h"
 #include "game/TextManager.h"
+#include "island/CollectableSpawner.h"
+#include "island/Dragonflies.h"
+#include "island/WalkGrid.h"
+#include "island/village/Village.h"
+#include "screens/TribeNames.h"
 #include "tests/game/SoundBankFixture.h"
 
 namespace testing_support {
@@ -76,6 +83,44 @@ class ScreenTest : public SoundBankFixture {
 
   Graphics* graphics = nullptr;
   std::unique_ptr<BurweedFont> font;
+};
+
+// A screen over real save files in the test's documents folder, with the
+// village and walk grid a tribe is saved with.
+class TribeScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    WalkGrid::Instance();
+    Village::Instance();
+    game->SetState(ScreenState::Title);
+    std::filesystem::create_directories(game->SaveFolder());
+    RemoveFiles();
+  }
+  void TearDown() override {
+    CollectableSpawner::Destroy();
+    Dragonflies::Destroy();
+    WalkGrid::Destroy();
+    SoundEmitters::Destroy();
+    EffectSprites::Destroy();
+    Village::Destroy();
+    ScreenTest::TearDown();
+  }
+  // A tribe saved in its slot as naming it does: a new game, the name, the slot.
+  void SaveTribe(int slot, const char* name, int32_t startTime) {
+    game->NewGame();
+    tribe_names::Store(game->record.tribeName, name);
+    tribe_names::Store(game->settings.slotNames[slot - 1], name);
+    game->settings.slotUsed[slot - 1] = 1;
+    game->settings.currentSlot = slot;
+    game->record.gameStartTime = startTime;
+    ASSERT_TRUE(game->SaveAll());
+  }
+  bool HasFile(int slot) { return std::filesystem::exists(game->GetSaveFilePath(slot)); }
+  void RemoveFiles() {
+    for (const auto& entry : std::filesystem::directory_iterator(game->SaveFolder()))
+      if (entry.path().extension() == ".zov") std::filesystem::remove(entry.path());
+  }
 };
 
 }  // namespace testing_support

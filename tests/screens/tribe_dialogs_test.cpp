@@ -10,10 +10,6 @@
 #include "engine/App.h"
 #include "engine/TextField.h"
 #include "engine/platform/EventSource.h"
-#include "game/EffectSprites.h"
-#include "game/SoundEmitters.h"
-#include "island/WalkGrid.h"
-#include "island/village/Village.h"
 #include "screens/NameTribeDialog.h"
 #include "screens/TribeDialog.h"
 #include "screens/TribeNames.h"
@@ -21,41 +17,9 @@
 
 namespace {
 
-using testing_support::ScreenTest;
 
-class TribeDialogsTest : public ScreenTest {
+class TribeDialogsTest : public testing_support::TribeScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    // Tribes are saved with their villagers.
-    WalkGrid::Instance();
-    Village::Instance();
-    game->SetState(ScreenState::Title);
-    std::filesystem::create_directories(game->SaveFolder());
-    RemoveFiles();
-  }
-  void TearDown() override {
-    WalkGrid::Destroy();
-    SoundEmitters::Destroy();
-    EffectSprites::Destroy();
-    Village::Destroy();
-    ScreenTest::TearDown();
-  }
-  // A tribe saved in its slot as naming it does: a new game, the name, the slot.
-  void SaveTribe(int slot, const char* name, int32_t startTime) {
-    game->NewGame();
-    tribe_names::Store(game->record.tribeName, name);
-    tribe_names::Store(game->settings.slotNames[slot - 1], name);
-    game->settings.slotUsed[slot - 1] = 1;
-    game->settings.currentSlot = slot;
-    game->record.gameStartTime = startTime;
-    ASSERT_TRUE(game->SaveAll());
-  }
-  bool HasFile(int slot) { return std::filesystem::exists(game->GetSaveFilePath(slot)); }
-  void RemoveFiles() {
-    for (const auto& entry : std::filesystem::directory_iterator(game->SaveFolder()))
-      if (entry.path().extension() == ".zov") std::filesystem::remove(entry.path());
-  }
   // Fades the dialog in, so that its controls take input.
   void Open(Popup& dialog) {
     dialog.SetActive(true);

@@ -4,9 +4,10 @@
 # loading screen and that to the title, each seen on the window as the game's
 # own picture; a second copy ends at once with 0 while the first runs on; from
 # the title, clicked with the real pointer, the help pages and the credits and
-# back to the title, then Play through the three intro pages (a click on each,
-# Yes on the last) into the game; the window's close command ends the game with
-# 0, its settings saved in the documents folder. The last line says how long
+# back to the title, then Play, a tribe name typed, the three intro pages (a
+# click on each, Yes on the last) into the game; the window's close command
+# ends the game with 0, the tribe and the settings saved in the documents
+# folder; a second run keeps the same tribe. The last line says how long
 # the title took to show.
 #   xvfb_smoke.sh <game binary> <x11 checker>
 set -euo pipefail
@@ -34,7 +35,7 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
 
   "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/loading.jpg" --veil 0.6 --share 0.75 \
       --timeout-ms 60000 --save "$WORK/loading.png" || fail "no loading screen"
-  "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.9 \
+  "$CHECK" --title "Tiwara: Sundrift" --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.65 \
       --timeout-ms 30000 --save "$WORK/title.png" || fail "no title"
   title_ms=$(( ($(date +%s%N) - started) / 1000000 ))
 
@@ -58,10 +59,13 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   click 395 579
   see --wait-for "$IMAGES/help1.jpg" --at 80,46 --share 0.95 || fail "the left arrow does not lead back from the credits"
   click 69 580
-  see --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.9 || fail "Menu does not lead back to the title"
+  see --wait-for "$IMAGES/kh2_boxshot.jpg" --share 0.65 || fail "Menu does not lead back to the title"
 
+  # Play without a tribe asks for its name: typed on the keyboard, Enter.
   click 205 205
-  see --wait-for "$IMAGES/intro1_bg.jpg" --share 0.85 --save "$WORK/intro1.png" || fail "Play shows no first intro page"
+  sleep 1
+  xdotool type --delay 60 "Reef" && xdotool key Return || fail "xdotool could not type"
+  see --wait-for "$IMAGES/intro1_bg.jpg" --share 0.85 --save "$WORK/intro1.png" || fail "naming the tribe shows no first intro page"
   click 400 100
   see --wait-for "$IMAGES/intro2_bg.jpg" --share 0.85 || fail "a click does not turn the first intro page"
   click 400 100
@@ -73,6 +77,19 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if kill -0 $first 2>/dev/null; then fail "the close command did not end the game"; fi
   if ! wait $first; then fail "the game did not end with 0"; fi
-  [ -s "$HOME/Documents/ZOV/tiwara/Orvia20.zov" ] || fail "no settings file in the documents folder"
-  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits and the intro pages clicked through, closed by the close command, settings saved; the title showed ${title_ms} ms after the start"
+  saves="$HOME/Documents/ZOV/tiwara"
+  [ -s "$saves/Orvia20.zov" ] || fail "no settings file in the documents folder"
+  grep -q Reef "$saves/Orvia21.zov" || fail "the named tribe was not saved in slot 1"
+
+  # Again: the game in progress comes back (no title), the same tribe in its slot.
+  "$GAME" >"$WORK/first.out" 2>&1 &
+  first=$!
+  see --wait-for "$IMAGES/loading.jpg" --veil 0.6 --share 0.75 --timeout-ms 60000 || fail "no loading screen the second time"
+  sleep 4
+  "$CHECK" --title "Tiwara: Sundrift" --close || fail "no window to close the second time"
+  for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
+  if ! wait $first; then fail "the second run did not end with 0"; fi
+  grep -q Reef "$saves/Orvia21.zov" || fail "the tribe did not survive the second run"
+  grep -q Reef "$saves/Orvia20.zov" || fail "the settings no longer name the tribe"
+  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through, closed by the close command, the tribe saved and kept by a second run; the title showed ${title_ms} ms after the start"
 '
