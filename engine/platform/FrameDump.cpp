@@ -30,8 +30,14 @@ bool WritePng565(const std::string& path, const uint16_t* pixels, int pitchBytes
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
-  bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+  // The picture is written beside the file and renamed over it, so whoever
+  // watches the file sees the old picture or the new one, never half of one,
+  // and a failed write leaves the old picture.
+  const std::string temp = path + ".tmp";
+  bool ok = png_image_write_to_file(&image, temp.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
   png_image_free(&image);
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(temp.c_str());
   return ok;
 }
 

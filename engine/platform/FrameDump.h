@@ -5,7 +5,9 @@
 namespace platform {
 
 // Writes an RGB565 frame as an 8-bit RGB PNG, each channel widened by bit
-// replication (as a screen shows it). False when the file cannot be written.
+// replication (as a screen shows it). The file is replaced whole: it shows the
+// old picture or the new one at every moment. False when it cannot be written,
+// and then the old file is as it was.
 bool WritePng565(const std::string& path, const uint16_t* pixels, int pitchBytes, int width, int height);
 
 // ZOV_DUMP_FRAME=<n>:<file> writes the n-th frame a display shows (from 1) to

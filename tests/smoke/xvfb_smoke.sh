@@ -24,10 +24,10 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   first=$!
   "$CHECK" --title "Tiwara: Sundrift" --timeout-ms 20000 || fail "no window"
 
-  # The tenth frame, once its file is whole (a PNG ends in IEND): the start-up
+  # The tenth frame, once its file is there (it appears whole): the start-up
   # card it shows stays for seconds more.
   for i in $(seq 200); do
-    [ -s "$WORK/frame.png" ] && [ "$(tail -c 8 "$WORK/frame.png" | head -c 4)" = IEND ] && break
+    [ -s "$WORK/frame.png" ] && break
     sleep 0.1
   done
   "$CHECK" --title "Tiwara: Sundrift" --expect "$WORK/frame.png" --save "$WORK/splash.png" ||
