@@ -13,8 +13,8 @@ struct FontImpl;
 
 // A bitmap font: one PNG sheet holding every glyph in its alpha, and a glyph
 // table saying where each character lies on it. The font maps characters to
-// glyphs, measures and word-wraps text and keeps one recoloured copy of its
-// sheet per text colour; Graphics draws the text.
+// glyphs, measures and word-wraps text (by its GlyphLayout) and keeps one
+// recoloured copy of its sheet per text colour; Graphics draws the text.
 //
 // Each text operation has an 8-bit form (every byte its unsigned value) and a
 // 16-bit form, which alone can carry codes of 256 and more: those name a glyph

@@ -1,9 +1,7 @@
 // The content of the text table: every id has a real text, and every text fits
-// where the game draws it. Widths are measured with the glyph tables of the game
-// fonts, the way the fonts measure (each glyph's width plus the letter spacing,
-// the widest line, one spacing less); frame and button sizes come from the
-// pictures the game ships, so a change of art that no longer holds a text shows
-// up here.
+// where the game draws it. Widths are measured by the game's own fonts; frame
+// and button sizes come from the pictures the game ships, so a change of art
+// that no longer holds a text shows up here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/FontGlyphs.h"
+#include "engine/Font.h"
+#include "game/GameFonts.h"
 #include "game/ImageFiles.h"
 #include "game/StringTable.h"
 #include "game/TextFormatter.h"
@@ -24,33 +23,16 @@ namespace {
 
 // ---- measuring ---------------------------------------------------------------
 
-struct FontMetrics {
-  const Glyph* glyphs;
-  int spacing;
-  int lineHeight;
-};
-const FontMetrics kUiFont{kArialBoldGlyphs, kArialBoldLetterSpacing, kArialBoldLineHeight};
-const FontMetrics kDisplayFont{kBurweedGlyphs, kBurweedLetterSpacing, kBurweedLineHeight};
+// The game's own fonts, which measure by their glyph tables and the spacing
+// they load with, whether or not a sheet is found.
+const ArialBoldFont kUiFont;
+const BurweedFont kDisplayFont;
 
-int GlyphWidth(const FontMetrics& font, unsigned char c) {
-  for (int i = 0; i < kFontGlyphCount; ++i) {
-    if ((font.glyphs[i].code & 0xFFFF) == c) return font.glyphs[i].right - font.glyphs[i].left;
-  }
-  return font.glyphs[0].right - font.glyphs[0].left;  // a missing character measures as the first glyph
-}
-
-int TextWidth(const FontMetrics& font, std::string_view text) {
-  int widest = 0, current = 0;
-  for (char c : text) {
-    if (c == '\n') {
-      widest = std::max(widest, current);
-      current = 0;
-    } else {
-      current += GlyphWidth(font, static_cast<unsigned char>(c)) + font.spacing;
-    }
-  }
-  widest = std::max(widest, current);
-  return widest > 0 ? widest - font.spacing : 0;
+int TextWidth(const Font& font, const std::string& text) { return font.TextWidth(text.c_str()); }
+int TextHeight(const Font& font, const std::string& text) { return font.TextHeight(text.c_str()); }
+// The message popup's tutorial layout wraps its text with the font's own line breaking.
+int WrappedHeight(const Font& font, const std::string& text, int maxWidth) {
+  return font.WrappedHeight(text.c_str(), maxWidth);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -63,49 +45,6 @@ std::vector<std::string> Lines(const std::string& text) {
     }
   }
   return lines;
-}
-
-int TextHeight(const FontMetrics& font, const std::string& text) {
-  return font.lineHeight * static_cast<int>(Lines(text).size());
-}
-
-// The line breaking of the message popup's tutorial layout: single line breaks
-// join lines with a blank, runs of blanks collapse, two breaks end a paragraph,
-// and a line ends at the last blank that keeps it within the width.
-int WrappedHeight(const FontMetrics& font, const std::string& text, int maxWidth) {
-  int height = 0;
-  size_t pos = 0;
-  do {
-    std::string line;
-    int width = 0;
-    bool pending = false, paragraph = false;
-    while (pos < text.size()) {
-      char c = text[pos];
-      if (c == '\n') {
-        ++pos;
-        if (pending) {
-          paragraph = true;
-          break;
-        }
-        pending = true;
-        if (line.empty() || line.back() == ' ') continue;
-        c = ' ';
-      } else {
-        ++pos;
-        pending = false;
-        if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
-      }
-      line += c;
-      width += GlyphWidth(font, static_cast<unsigned char>(c)) + font.spacing;
-      if (width <= maxWidth) continue;
-      size_t cut = line.rfind(' ');
-      if (cut == std::string::npos) break;  // one long word: it stays whole here
-      pos -= line.size() - cut - 1;
-      break;
-    }
-    height += font.lineHeight * (paragraph ? 2 : 1);
-  } while (pos < text.size());
-  return height;
 }
 
 std::string Get(int id) { return TextManager::Instance()->GetString(id); }
@@ -227,7 +166,7 @@ TEST(TextContent, TextsTheGameReadsAsStatusesStayOneLine) {
 // The status line is a label centred on x 496, its width fixed by 26 capital W;
 // labels are never cut, so a longer text must at least stay on the screen.
 const int kStatusCentre = 496;
-int StatusLabelWidth(const FontMetrics& font) { return TextWidth(font, std::string(26, 'W')); }
+int StatusLabelWidth(const Font& font) { return TextWidth(font, std::string(26, 'W')); }
 
 // A text as the status line shows it, with the value that some ids carry.
 std::string OnStatusLine(int id) {
@@ -333,7 +272,7 @@ TEST_F(TextsFitTheirPictures, MessagesFitTheScreen) {
     if (id <= 438) {
       // On the island the tutorial texts are wrapped to 570 pixels at the top of
       // the view, which they must not bury.
-      EXPECT_LE(WrappedHeight(kUiFont, text, 570), 5 * kUiFont.lineHeight) << "tutorial text " << id;
+      EXPECT_LE(WrappedHeight(kUiFont, text, 570), 5 * kUiFont.LineHeight()) << "tutorial text " << id;
     }
   }
 }
@@ -390,7 +329,7 @@ const StoryEvent kStoryEvents[] = {
 };
 
 TEST_F(TextsFitTheirPictures, StoryEventsFitTheirDialog) {
-  const int line = kUiFont.lineHeight;
+  const int line = kUiFont.LineHeight();
   for (const StoryEvent& event : kStoryEvents) {
     const std::string story = Get(event.story);
     ExpectRoomForTheFigure(story, "story " + std::to_string(event.story));

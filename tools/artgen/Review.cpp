@@ -9,6 +9,7 @@
 #include "Draw.h"
 #include "ImageWrite.h"
 #include "IslandReview.h"
+#include "engine/GlyphLayout.h"
 #include "game/FontGlyphs.h"
 #include "game/ImageFiles.h"
 
@@ -23,22 +24,18 @@ const Canvas& Pic(const Pictures& p, const ImageFile& file) {
   return it == p.end() ? empty : *it->second;
 }
 
-// Text from a font sheet, as the game draws it: each glyph's cell copied at the
-// pen (the cell's own top is not an offset), advancing by its width plus the spacing.
+// Text from a font sheet, as the game draws it: the game's own glyph layout
+// places the table on the sheet and measures; each glyph's cell is copied at
+// the pen (the cell's own top is not an offset), advancing by its width plus
+// the spacing.
 struct SheetFont {
-  const Canvas* sheet;
-  const Glyph* table;
-  int spacing;
-
-  const Glyph& Find(char c) const {
-    for (int i = 0; i < kFontGlyphCount; ++i)
-      if (table[i].code == static_cast<uint32_t>(static_cast<unsigned char>(c))) return table[i];
-    return table[0];
+  SheetFont(const Canvas* sheet, const Glyph* table, int spacing) : sheet(sheet) {
+    layout.Place(table, sheet->Width());
+    layout.SetLetterSpacing(spacing);
   }
+
   int Width(const std::string& text) const {
-    int w = 0;
-    for (char c : text) w += Find(c).right - Find(c).left + spacing;
-    return text.empty() ? 0 : w - spacing;
+    return layout.TextWidth(reinterpret_cast<const unsigned char*>(text.c_str()));
   }
   // align: 0 left, 1 centre, 2 right (as the labels do).
   void Draw(Canvas& dst, const std::string& text, int x, int y, Rgb colour, int align = 0) const {
@@ -46,17 +43,20 @@ struct SheetFont {
     if (align == 2) x -= Width(text);
     cairo_t* cr = dst.Cr();
     for (char c : text) {
-      const Glyph& g = Find(c);
-      int w = g.right - g.left, h = g.bottom - g.top;
+      const Rect g = layout.GlyphRect(static_cast<unsigned char>(c));
+      int w = g.Width(), h = g.Height();
       cairo_save(cr);
       cairo_rectangle(cr, x, y, w, h);
       cairo_clip(cr);
       SetColor(cr, colour);
       cairo_mask_surface(cr, sheet->Surface(), x - g.left, y - g.top);
       cairo_restore(cr);
-      x += w + spacing;
+      x += w + layout.LetterSpacing();
     }
   }
+
+  const Canvas* sheet;
+  GlyphLayout layout;
 };
 
 void Draw(Canvas& dst, const Pictures& p, const ImageFile& file, double x, double y, double alpha = 1.0) {
