@@ -5,12 +5,13 @@
 #include "engine/Graphics.h"
 #include "engine/Image.h"
 #include "engine/NinePatch.h"
+#include "game/ImageLoad.h"
 #include "game/TextManager.h"
 
 NoticePanel::NoticePanel(Graphics* graphics, TextManager* texts)
     : graphics_(graphics),
       texts_(texts),
-      cells_(std::make_unique<GridImage>("GreenDlgTileGrid.png", 9, 1)),
+      cells_(LoadGrid(Images::GreenDialogFrame)),
       frame_(std::make_unique<NinePatch>(cells_.get(), kWidth, kHeight)) {
   const int screenWidth = graphics_ ? graphics_->GetWidth() : 800;
   const int screenHeight = graphics_ ? graphics_->GetHeight() : 600;

@@ -4,6 +4,7 @@
 
 #include "engine/Graphics.h"
 #include "engine/Image.h"
+#include "game/ImageFiles.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ void StatusMeters::Destroy() {
 
 StatusMeters::StatusMeters(Graphics* graphics)
     : graphics_(graphics),
-      skillSlice_(std::make_unique<Image>("StatusBarSliceB.png")),
-      healthSlice_(std::make_unique<Image>("StatusBarSliceR.png")),
-      healthBulb_(std::make_unique<Image>("healthBarbulb.png")) {}
+      skillSlice_(std::make_unique<Image>(Images::MeterSliceBlue.name)),
+      healthSlice_(std::make_unique<Image>(Images::MeterSliceRed.name)),
+      healthBulb_(std::make_unique<Image>(Images::HealthBulb.name)) {}
 
 StatusMeters::~StatusMeters() = default;
 

@@ -13,8 +13,8 @@
 #include "island/SceneryLayer.h"
 #include "island/WorldMapPicture.h"
 #include "tests/island/support/IslandTest.h"
-#include "tests/support/ScriptedRandom.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
