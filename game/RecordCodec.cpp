@@ -68,47 +68,11 @@ class Reader {
 // file format; R is the record or its const form.
 #define ZOV_FIELD(f) v.Field(base + offsetof(std::remove_const_t<R>, f), r.f)
 
+#define ZOV_FIELD_OF_LIST(f) ZOV_FIELD(f);
+
 template <class R, class V>
 void VisitVillager(R& r, size_t base, V& v) {
-  ZOV_FIELD(ageSeconds);
-  ZOV_FIELD(ageClock);
-  ZOV_FIELD(health);
-  ZOV_FIELD(age);
-  ZOV_FIELD(processedAge);
-  ZOV_FIELD(sex);
-  ZOV_FIELD(sick);
-  ZOV_FIELD(babySince);
-  ZOV_FIELD(babyCount);
-  ZOV_FIELD(headVariant);
-  ZOV_FIELD(bodyVariant);
-  ZOV_FIELD(firstNameIndex);
-  ZOV_FIELD(familyIndex);
-  ZOV_FIELD(isTotem);
-  ZOV_FIELD(totemX);
-  ZOV_FIELD(totemY);
-  ZOV_FIELD(name);
-  ZOV_FIELD(fatherName);
-  ZOV_FIELD(motherName);
-  ZOV_FIELD(fatherHead);
-  ZOV_FIELD(fatherBody);
-  ZOV_FIELD(motherHead);
-  ZOV_FIELD(motherBody);
-  ZOV_FIELD(babyFatherName);
-  ZOV_FIELD(babyFatherBody);
-  ZOV_FIELD(babyFatherHead);
-  ZOV_FIELD(babySkill);
-  ZOV_FIELD(babySkillValue);
-  ZOV_FIELD(babyFatherFamily);
-  ZOV_FIELD(likes);
-  ZOV_FIELD(dislikes);
-  ZOV_FIELD(taughtTask);
-  ZOV_FIELD(parenting);
-  ZOV_FIELD(building);
-  ZOV_FIELD(farming);
-  ZOV_FIELD(healing);
-  ZOV_FIELD(research);
-  ZOV_FIELD(preferredSkill);
-  ZOV_FIELD(hasTotem);
+  ZOV_VILLAGER_SAVED_FIELDS(ZOV_FIELD_OF_LIST)
   ZOV_FIELD(used);
 }
 
@@ -196,6 +160,7 @@ void VisitSettings(R& r, V& v) {
   ZOV_FIELD(noTribe);
 }
 
+#undef ZOV_FIELD_OF_LIST
 #undef ZOV_FIELD
 
 }  // namespace

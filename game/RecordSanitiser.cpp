@@ -89,7 +89,19 @@ constexpr int32_t kFamilies = 50;
 // 500 years; below it the ageing arithmetic (units x speed x 60) stays in range.
 constexpr int32_t kMaxAge = 10'000;
 
+// What every saved field of its kind needs: a text its end, a flag 0 or 1.
+template <size_t N>
+void RepairByKind(Repairs& fix, const char* field, char (&text)[N]) {
+  fix.Text(field, text);
+}
+void RepairByKind(Repairs& fix, const char* field, uint8_t& flag) { fix.Flag(field, flag); }
+template <typename T>
+void RepairByKind(Repairs&, const char*, T&) {}
+
 void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
+#define ZOV_REPAIR_BY_KIND(f) RepairByKind(fix, #f, v.f);
+  ZOV_VILLAGER_SAVED_FIELDS(ZOV_REPAIR_BY_KIND)
+#undef ZOV_REPAIR_BY_KIND
   fix.Clamp("health", v.health, 0, 100);
   fix.Clamp("age", v.age, 0, kMaxAge);
   fix.Clamp("processedAge", v.processedAge, 0, kMaxAge);
@@ -109,7 +121,6 @@ void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   }
   fix.Reset("firstNameIndex", v.firstNameIndex, 0, kFirstNames - 1, 1);
   fix.Reset("familyIndex", v.familyIndex, 1, kFamilies, 1);
-  fix.Flag("isTotem", v.isTotem);
   if (v.isTotem != 0) {
     // A statue has no health, sickness or nursed baby; with them it would count
     // as living villagers (three with twins).
@@ -120,10 +131,6 @@ void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   }
   fix.Clamp("totemX", v.totemX, 0, kWorldSize - 1);
   fix.Clamp("totemY", v.totemY, 0, kWorldSize - 1);
-  fix.Text("name", v.name);
-  fix.Text("fatherName", v.fatherName);
-  fix.Text("motherName", v.motherName);
-  fix.Text("babyFatherName", v.babyFatherName);
   fix.Reset("babySkill", v.babySkill, 0, 5, 0);
   fix.Clamp("babySkillValue", v.babySkillValue, 0, 100);
   for (auto [field, list] : {std::pair{"likes", v.likes}, {"dislikes", v.dislikes}}) {
@@ -140,7 +147,6 @@ void SanitiseVillager(VillagerSaveRecord& v, Repairs fix) {
   fix.Clamp("healing", v.healing, 0, 100);
   fix.Clamp("research", v.research, 0, 100);
   fix.Reset("preferredSkill", v.preferredSkill, 0, 5, 0);
-  fix.Flag("hasTotem", v.hasTotem);
 }
 
 }  // namespace

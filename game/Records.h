@@ -105,6 +105,32 @@ struct VillagerSaveRecord {
   uint8_t reserved733[3];
 };
 
+// The villager's saved fields in file order, each named once: the codec writes
+// and reads them, the village copies them between its roster and the record,
+// the sanitiser gives every text its end and every flag its 0 or 1, and the
+// layout asserts hold the roster's record to the saved one. X(field) for each.
+// clang-format off
+#define ZOV_VILLAGER_SAVED_FIELDS(X)                                                                        \
+  X(ageSeconds) X(ageClock) X(health) X(age) X(processedAge) X(sex) X(sick) X(babySince) X(babyCount)       \
+  X(headVariant) X(bodyVariant) X(firstNameIndex) X(familyIndex) X(isTotem) X(totemX) X(totemY)             \
+  X(name) X(fatherName) X(motherName)                                                                       \
+  X(fatherHead) X(fatherBody) X(motherHead) X(motherBody)                                                   \
+  X(babyFatherName) X(babyFatherBody) X(babyFatherHead) X(babySkill) X(babySkillValue) X(babyFatherFamily)  \
+  X(likes) X(dislikes) X(taughtTask)                                                                        \
+  X(parenting) X(building) X(farming) X(healing) X(research)                                                \
+  X(preferredSkill) X(hasTotem)
+// clang-format on
+
+// Every byte before the used flag is a listed field or a reserved gap, so a
+// field left out of the list cannot go unnoticed.
+#define ZOV_SIZE_OF_SAVED(f) +sizeof(VillagerSaveRecord::f)
+static_assert(0 ZOV_VILLAGER_SAVED_FIELDS(ZOV_SIZE_OF_SAVED) + sizeof(VillagerSaveRecord::reserved53) +
+                      sizeof(VillagerSaveRecord::reserved139) + sizeof(VillagerSaveRecord::reserved181) +
+                      sizeof(VillagerSaveRecord::reserved729) ==
+                  offsetof(VillagerSaveRecord, used),
+              "a saved villager field is missing from ZOV_VILLAGER_SAVED_FIELDS");
+#undef ZOV_SIZE_OF_SAVED
+
 // One project's work counter; entry k belongs to WorkTarget k.
 struct ProjectState {
   int32_t progress;

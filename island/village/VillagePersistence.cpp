@@ -19,49 +19,22 @@ constexpr int kPlanAttempts = 10;
 constexpr int kMaxNudges = 1000;
 constexpr int32_t kNudgeX = 795, kNudgeY = 1122;  // the village centre the nudge heads for
 
+template <typename T>
+void CopyField(T& to, const T& from) {
+  to = from;
+}
+template <typename T, size_t N>
+void CopyField(T (&to)[N], const T (&from)[N]) {
+  std::copy(from, from + N, to);
+}
+
 // The saved stretch, field by field; the same names on both sides, so one
 // function copies either way. Reserved bytes are left as the target has them.
 template <typename To, typename From>
 void CopySaved(To& to, const From& from) {
-  to.ageSeconds = from.ageSeconds;
-  to.ageClock = from.ageClock;
-  to.health = from.health;
-  to.age = from.age;
-  to.processedAge = from.processedAge;
-  to.sex = from.sex;
-  to.sick = from.sick;
-  to.babySince = from.babySince;
-  to.babyCount = from.babyCount;
-  to.headVariant = from.headVariant;
-  to.bodyVariant = from.bodyVariant;
-  to.firstNameIndex = from.firstNameIndex;
-  to.familyIndex = from.familyIndex;
-  to.isTotem = from.isTotem;
-  to.totemX = from.totemX;
-  to.totemY = from.totemY;
-  std::memcpy(to.name, from.name, sizeof to.name);
-  std::memcpy(to.fatherName, from.fatherName, sizeof to.fatherName);
-  std::memcpy(to.motherName, from.motherName, sizeof to.motherName);
-  to.fatherHead = from.fatherHead;
-  to.fatherBody = from.fatherBody;
-  to.motherHead = from.motherHead;
-  to.motherBody = from.motherBody;
-  std::memcpy(to.babyFatherName, from.babyFatherName, sizeof to.babyFatherName);
-  to.babyFatherBody = from.babyFatherBody;
-  to.babyFatherHead = from.babyFatherHead;
-  to.babySkill = from.babySkill;
-  to.babySkillValue = from.babySkillValue;
-  to.babyFatherFamily = from.babyFatherFamily;
-  std::copy(std::begin(from.likes), std::end(from.likes), to.likes);
-  std::copy(std::begin(from.dislikes), std::end(from.dislikes), to.dislikes);
-  to.taughtTask = from.taughtTask;
-  to.parenting = from.parenting;
-  to.building = from.building;
-  to.farming = from.farming;
-  to.healing = from.healing;
-  to.research = from.research;
-  to.preferredSkill = from.preferredSkill;
-  to.hasTotem = from.hasTotem;
+#define ZOV_COPY_FIELD(f) CopyField(to.f, from.f);
+  ZOV_VILLAGER_SAVED_FIELDS(ZOV_COPY_FIELD)
+#undef ZOV_COPY_FIELD
 }
 
 }  // namespace

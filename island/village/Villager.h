@@ -92,31 +92,16 @@ struct Villager {
   bool IsNursing() const { return babySince != 0; }
 };
 
-// The saved stretch of the record sits exactly as the save record holds it.
+// The saved stretch of the record sits exactly as the save record holds it,
+// each field of the same type at the same place.
 #define ZOV_SAVED_AT(field)                                                                              \
   static_assert(                                                                                         \
       offsetof(Villager, field) - offsetof(Villager, ageSeconds) == offsetof(VillagerSaveRecord, field), \
-      "Villager::" #field " out of its saved place")
+      "Villager::" #field " out of its saved place");                                                    \
+  static_assert(std::is_same_v<decltype(Villager::field), decltype(VillagerSaveRecord::field)>,          \
+                "Villager::" #field " not of its saved type");
 static_assert(std::is_standard_layout_v<Villager>);
-ZOV_SAVED_AT(ageClock);
-ZOV_SAVED_AT(health);
-ZOV_SAVED_AT(firstNameIndex);
-ZOV_SAVED_AT(isTotem);
-ZOV_SAVED_AT(totemX);
-ZOV_SAVED_AT(name);
-ZOV_SAVED_AT(fatherName);
-ZOV_SAVED_AT(motherName);
-ZOV_SAVED_AT(fatherHead);
-ZOV_SAVED_AT(babyFatherName);
-ZOV_SAVED_AT(babyFatherBody);
-ZOV_SAVED_AT(babyFatherFamily);
-ZOV_SAVED_AT(likes);
-ZOV_SAVED_AT(dislikes);
-ZOV_SAVED_AT(taughtTask);
-ZOV_SAVED_AT(parenting);
-ZOV_SAVED_AT(research);
-ZOV_SAVED_AT(preferredSkill);
-ZOV_SAVED_AT(hasTotem);
+ZOV_VILLAGER_SAVED_FIELDS(ZOV_SAVED_AT)
 #undef ZOV_SAVED_AT
 static_assert(offsetof(Villager, nextThinkTime) - offsetof(Villager, ageSeconds) == 732,
               "the saved stretch is 729 bytes and its padding");
