@@ -55,6 +55,9 @@ inline constexpr int32_t Her = 357;
 // One-shot messages: a new game sets the flags of these ids (389 has no text).
 inline constexpr int32_t FirstOneShot = 389;
 inline constexpr int32_t LastOneShot = 481;
+// The messages a screen shows with its message sound.
+inline constexpr int32_t FirstSoundedMessage = 389;
+inline constexpr int32_t LastSoundedMessage = 482;
 
 // The tutorial's texts: even ids up to 420 are instructions, each followed by
 // its "done" message; then the welcome, retries and hints.

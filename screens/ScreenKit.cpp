@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/ImageFiles.h"
 #include "game/SoundBank.h"
+#include "game/TextIds.h"
 #include "game/TextManager.h"
 
 namespace screen_kit {
@@ -14,8 +15,6 @@ namespace screen_kit {
 namespace {
 
 constexpr SoundId kMessageSound = 78;
-constexpr int kFirstSoundedMessage = 389;
-constexpr int kLastSoundedMessage = 482;
 
 Button* LabelledButton(int id, const char* picture, int textId, int x, int y, Window* listener) {
   auto* button = new Button(id, picture, x, y, listener);
@@ -52,7 +51,7 @@ void LeaveTo(Window* screen, int state) {
 }
 
 void ShowScreenMessage(int textId, Window* screen) {
-  if (textId >= kFirstSoundedMessage && textId <= kLastSoundedMessage)
+  if (textId >= TextId::FirstSoundedMessage && textId <= TextId::LastSoundedMessage)
     SoundBank::Instance()->PlaySound(kMessageSound);
   Game::Instance()->ShowMessage(textId, screen);
 }

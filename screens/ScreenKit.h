@@ -25,10 +25,10 @@ inline constexpr int kFirstWideButtonX = 5;
 inline constexpr int kSecondWideButtonX = 138;
 inline constexpr int kWideButtonY = 563;
 
-// A wide screen button ("main_wide_button2.png") with its label in the default
+// A wide screen button (Images::MainWideButton) with its label in the default
 // font, black, dark grey while hovered or pressed; no sounds of its own.
 Button* NewWideButton(int id, int textId, int x, int y, Window* listener);
-// A dialog-style button ("popup_button1.png") labelled the same way, without sounds.
+// A dialog-style button (Images::PopupButton) labelled the same way, without sounds.
 Button* NewPlainButton(int id, int textId, int x, int y, Window* listener);
 // A label of that text centred on x with its top at y, without background.
 TextField* NewCentredLabel(Window* listener, const char* text, int x, int y, Color colour, bool uiFont);

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/TextField.h"
+#include "game/TextIds.h"
 #include "screens/CollectionsScreen.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -43,11 +44,11 @@ class CollectionsTest : public ScreenTest {
 };
 
 TEST_F(CollectionsTest, ANewTribeFindsNothingAndTheFirstVisitQueuesTheWelcomeOnce) {
-  game->record.messageFlags[415] = 1;
+  game->record.messageFlags[TextId::CollectionsWelcome] = 1;
   Frames(*screen, 2);
   EXPECT_EQ(Counts(), (std::vector<std::string>{"0 of 12", "0 of 12", "0 of 12", "0 of 12", "0 of 4"}));
-  EXPECT_EQ(game->record.messageFlags[415], 0);
-  EXPECT_EQ(game->messageQueue[0].textId, 415);
+  EXPECT_EQ(game->record.messageFlags[TextId::CollectionsWelcome], 0);
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::CollectionsWelcome);
   EXPECT_EQ(game->messageQueue[0].screenState, ScreenState::Collections);
   EXPECT_EQ(game->messageQueue[1].screenState, 0) << "once";
 }

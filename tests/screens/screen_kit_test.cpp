@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/TextIds.h"
 #include "screens/PictureFade.h"
 #include "screens/ScreenKit.h"
 #include "tests/game/SoundBankFixture.h"
@@ -56,11 +57,11 @@ TEST_F(ScreenKitTest, TheMessageSoundPlaysOnlyForTheTutorialAndOneShotIds) {
 }
 
 TEST_F(ScreenKitTest, TheFirstVisitQueuesItsWelcomeOncePerTribe) {
-  game->record.messageFlags[415] = 1;
-  screen_kit::QueueFirstVisit(*game, 415, 18);
-  screen_kit::QueueFirstVisit(*game, 415, 18);
-  EXPECT_EQ(game->record.messageFlags[415], 0);
-  EXPECT_EQ(game->messageQueue[0].textId, 415);
+  game->record.messageFlags[TextId::CollectionsWelcome] = 1;
+  screen_kit::QueueFirstVisit(*game, TextId::CollectionsWelcome, 18);
+  screen_kit::QueueFirstVisit(*game, TextId::CollectionsWelcome, 18);
+  EXPECT_EQ(game->record.messageFlags[TextId::CollectionsWelcome], 0);
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::CollectionsWelcome);
   EXPECT_EQ(game->messageQueue[0].screenState, 18);
   EXPECT_EQ(game->messageQueue[1].screenState, 0) << "queued once";
 }

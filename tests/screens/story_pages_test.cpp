@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/App.h"
+#include "game/TextIds.h"
 #include "screens/GameWonScreen.h"
 #include "screens/IntroScreens.h"
 #include "tests/screens/ScreenFixture.h"
@@ -81,7 +82,7 @@ TEST_F(StoryPageTest, TheThirdPagesAnswerSetsTheOneShotFlagsAndStartsTheGame) {
   };
   const Case cases[] = {
       // In the clock's very first second the game still counts as started.
-      {IntroScreen3::kYesId, 74, [](int id) { return id >= 389; }, 0, 1},
+      {IntroScreen3::kYesId, 74, [](int id) { return id >= TextId::FirstOneShot; }, 0, 1},
       {IntroScreen3::kNoId, 73, [](int id) { return id == 422 || id >= 446; }, 7200, 7200},
   };
   for (const Case& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(StoryPageTest, TheThirdPagesAnswerSetsTheOneShotFlagsAndStartsTheGame) {
 TEST_F(StoryPageTest, F1OnTheThirdPageEntersTheGameUnstartedWithNoHoursPlayed) {
   clock().AdvanceSeconds(30 * 3600);  // far from the clock's epoch
   game->SetState(ScreenState::Intro3);
-  game->record.messageFlags[389] = 1;
+  game->record.messageFlags[TextId::FirstOneShot] = 1;
   IntroScreen3 page;
   page.SetActive(true);
   Frames(page, 5);
@@ -129,7 +130,7 @@ TEST_F(StoryPageTest, F1OnTheThirdPageEntersTheGameUnstartedWithNoHoursPlayed) {
   EXPECT_EQ(game->screenState, ScreenState::MainGame);
   EXPECT_FALSE(page.IsActive());
   EXPECT_EQ(game->record.gameStartTime, 0);
-  EXPECT_EQ(game->record.messageFlags[389], 1) << "no answer given";
+  EXPECT_EQ(game->record.messageFlags[TextId::FirstOneShot], 1) << "no answer given";
   EXPECT_EQ(game->GetHoursPlayed(), 0) << "not the hours since the clock's epoch";
 }
 
