@@ -84,13 +84,22 @@ inline constexpr int32_t HealingStep = 418;
 inline constexpr int32_t HealingDone = 419;
 inline constexpr int32_t DetailScreenStep = 420;
 inline constexpr int32_t Welcome = 422;
+inline constexpr int32_t FirstDeathMessage = 431;
 // The first visit's welcome of a screen.
 inline constexpr int32_t CollectionsWelcome = 415;
 // The tutorial's hints end here: after No only the welcome stays among them.
 inline constexpr int32_t LastTutorialHint = 445;
 
 // Milestone messages.
+inline constexpr int32_t OldEnoughToWorkMessage = 444;
+inline constexpr int32_t SkillMasteredMessage = 448;
+inline constexpr int32_t FifteenPeopleMessage = 450;
+inline constexpr int32_t TwentyFivePeopleMessage = 451;
+inline constexpr int32_t FiftyPeopleMessage = 452;
+inline constexpr int32_t MostPeopleMessage = 453;
 inline constexpr int32_t NewRecipeMessage = 454;
+inline constexpr int32_t CoconutsLowMessage = 455;
+inline constexpr int32_t TribeLostMessage = 456;
 inline constexpr int32_t BirdsMessage = 457;
 inline constexpr int32_t TotemMessage = 461;
 inline constexpr int32_t StewPuzzleMessage = 467;

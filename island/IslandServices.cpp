@@ -59,7 +59,8 @@ constexpr Service kServices[] = {
     {"Dragonflies", Stage::Island,
      [](Game&) { Dragonflies::Make(Graphics::Instance(), *EffectSprites::Instance(), *SoundBank::Instance()); },
      &Dragonflies::Destroy},
-    {"LifeSimulation", Stage::Island, [](Game&) { LifeSimulation::Instance(); }, &LifeSimulation::Destroy},
+    {"LifeSimulation", Stage::Island, [](Game& game) { LifeSimulation::Make(game, *Village::Instance()); },
+     &LifeSimulation::Destroy},
 };
 
 // A later stage may use an earlier one's services, never the other way round.

@@ -161,6 +161,8 @@ class Village : public VillageLink {
   int PickRandomVillagerOfSexAged(int32_t minAge, int32_t sex) const;
   int PickRandomChild() const;
   int FindFirstCorpse() const;
+  // Frees the slot, record and all; the selection lets go of it.
+  void FreeVillager(int villager);
   void SelectVillager(int villager) override;
   // Sets the villager's sick flag (the tutorial's healing step).
   void MakeSick(int villager) override;

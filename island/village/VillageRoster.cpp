@@ -47,6 +47,14 @@ int Village::FindFirstCorpse() const {
   return -1;
 }
 
+void Village::FreeVillager(int villager) {
+  Villager* v = Get(villager);
+  if (v == nullptr) return;
+  if (v->selected != 0 || game_->selectedVillager == villager) game_->selectedVillager = -1;
+  // Nothing of it (a stale health, a queue) may count for a villager later.
+  ResetSlot(*v);
+}
+
 void Village::SelectVillager(int villager) {
   for (Villager& v : villagers) v.selected = 0;
   Villager* chosen = Get(villager);
