@@ -39,6 +39,60 @@ inline constexpr int32_t GameWonStory = 382;  // six lines
 // Villager status texts.
 inline constexpr int32_t Decomposing = 211;
 inline constexpr int32_t Nothing = 212;
+inline constexpr int32_t Chatting = 228;
+inline constexpr int32_t TellingJoke = 229;
+inline constexpr int32_t Arguing = 230;
+inline constexpr int32_t Complaining = 231;
+inline constexpr int32_t Praising = 232;
+inline constexpr int32_t Teaching = 233;
+inline constexpr int32_t Jumpy = 235;
+inline constexpr int32_t BuildingSmallHut = 237;
+inline constexpr int32_t BuildingHospital = 238;
+inline constexpr int32_t BuildingSewingHut = 239;
+inline constexpr int32_t HarvestingCoconuts = 240;
+inline constexpr int32_t ExaminingHut = 242;
+inline constexpr int32_t FixingHut = 243;
+inline constexpr int32_t GoingIndoors = 249;
+inline constexpr int32_t RunningAway = 255;
+inline constexpr int32_t RemovingVines = 270;
+inline constexpr int32_t TellingStory = 309;
+inline constexpr int32_t ListeningToStory = 310;
+inline constexpr int32_t WaitingForSomeone = 313;
+inline constexpr int32_t RetrievingFromPond = 318;
+inline constexpr int32_t RetrievingGongPiece = 319;
+inline constexpr int32_t ShakingHead = 322;
+inline constexpr int32_t GreetingGuidingHand = 345;
+inline constexpr int32_t TeachingChildren = 347;
+inline constexpr int32_t AttendingLessons = 348;
+inline constexpr int32_t PlayingTag = 349;
+inline constexpr int32_t Sitting = 834;
+inline constexpr int32_t Fishing = 836;
+inline constexpr int32_t DisgustedByAlgae = 837;
+inline constexpr int32_t Eating = 838;
+inline constexpr int32_t Confused = 845;
+inline constexpr int32_t OpeningCrate = 847;
+
+// The status line's short messages about villagers.
+inline constexpr int32_t ImprovedAtFarming = 3;
+inline constexpr int32_t TryingToLearn = 6;
+inline constexpr int32_t ImprovedAtResearch = 28;
+inline constexpr int32_t ResearchNotSuccessful = 30;
+inline constexpr int32_t NotSuccessful = 32;
+inline constexpr int32_t ImprovedAtParenting = 33;
+inline constexpr int32_t AlreadyMastered = 34;
+inline constexpr int32_t ImprovedAtBuilding = 35;
+inline constexpr int32_t MoreResearchNeeded = 36;  // the default reason of a confused villager
+inline constexpr int32_t ImprovedAtHealing = 38;
+inline constexpr int32_t TooHungryForLove = 46;
+inline constexpr int32_t NotWellEnoughForLove = 47;
+inline constexpr int32_t NursingABaby = 49;
+inline constexpr int32_t SameGender = 50;
+inline constexpr int32_t DidNotGoWell = 51;
+inline constexpr int32_t TooYoung = 54;
+inline constexpr int32_t ElderlyNotInterested = 55;
+inline constexpr int32_t VillagerIsDead = 67;
+inline constexpr int32_t HutInGoodRepair = 91;
+inline constexpr int32_t NoRoomAtCrate = 848;
 
 // The likes and dislikes, one comma list each: entry n is Interest n.
 inline constexpr int32_t LikesList = 323;
@@ -71,12 +125,15 @@ inline constexpr int32_t LastTutorialStep = 414;  // the instructions that wait 
 inline constexpr int32_t DragViewStep = 390;
 inline constexpr int32_t VillagerSelectedDone = 393;
 inline constexpr int32_t FishingStep = 396;
+inline constexpr int32_t FishingDone = 397;  // the first fish caught
 inline constexpr int32_t ResearchStep = 398;
+inline constexpr int32_t ResearchDone = 399;  // the first research that worked
 inline constexpr int32_t TechScreenStep = 400;
 inline constexpr int32_t FirewoodStep = 402;
 inline constexpr int32_t KindlingStep = 404;
 inline constexpr int32_t FirePitStep = 406;
 inline constexpr int32_t PuzzlesScreenStep = 408;
+inline constexpr int32_t MatingDone = 411;  // the first couple gone indoors
 inline constexpr int32_t ShellStep = 412;
 inline constexpr int32_t CollectionsScreenStep = 414;
 inline constexpr int32_t HutStep = 416;
@@ -89,10 +146,17 @@ inline constexpr int32_t FirstDeathMessage = 431;
 inline constexpr int32_t CollectionsWelcome = 415;
 // The tutorial's hints end here: after No only the welcome stays among them.
 inline constexpr int32_t LastTutorialHint = 445;
+// Hints after a first failure.
+inline constexpr int32_t FishingRetry = 425;
+inline constexpr int32_t ResearchRetry = 427;
+inline constexpr int32_t MatingRetry = 428;
+inline constexpr int32_t NotSickHint = 430;
+inline constexpr int32_t ConfusedHint = 435;
 
 // Milestone messages.
 inline constexpr int32_t OldEnoughToWorkMessage = 444;
 inline constexpr int32_t SkillMasteredMessage = 448;
+inline constexpr int32_t StoryTimeMessage = 449;
 inline constexpr int32_t FifteenPeopleMessage = 450;
 inline constexpr int32_t TwentyFivePeopleMessage = 451;
 inline constexpr int32_t FiftyPeopleMessage = 452;

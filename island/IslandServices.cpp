@@ -47,8 +47,9 @@ constexpr Service kServices[] = {
      &SceneryLayer::Destroy},
     {"Village", Stage::Island,
      [](Game& game) {
-       Village::Make(game, *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
-                     Graphics::Instance());
+       Village::Make({game, *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
+                      *EffectSprites::Instance(), *SoundBank::Instance(), *SceneryLayer::Instance(),
+                      *CollectableSpawner::Instance(), Graphics::Instance()});
      },
      &Village::Destroy},
     {"BirdFlock", Stage::Island,

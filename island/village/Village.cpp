@@ -9,11 +9,15 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "game/EffectSprites.h"
 #include "game/Game.h"
 #include "game/ImageLoad.h"
+#include "game/SoundBank.h"
 #include "game/SoundEmitters.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
+#include "island/CollectableSpawner.h"
+#include "island/SceneryLayer.h"
 #include "island/WalkGrid.h"
 
 Village* Village::instance_ = nullptr;
@@ -123,16 +127,16 @@ void LoadSheets(VillagerSheets& s) {
 
 }  // namespace
 
-Village& Village::Make(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
-                       Graphics* graphics) {
-  if (instance_ == nullptr) new Village(game, walkGrid, soundEmitters, text, graphics);
+Village& Village::Make(const Links& links) {
+  if (instance_ == nullptr) new Village(links);
   return *instance_;
 }
 
 Village* Village::Instance() {
   if (instance_ != nullptr) return instance_;
-  return &Make(*Game::Instance(), *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
-               Graphics::Instance());
+  return &Make({*Game::Instance(), *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
+                *EffectSprites::Instance(), *SoundBank::Instance(), *SceneryLayer::Instance(),
+                *CollectableSpawner::Instance(), Graphics::Instance()});
 }
 
 void Village::Destroy() {
@@ -140,14 +144,17 @@ void Village::Destroy() {
   instance_ = nullptr;
 }
 
-Village::Village(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
-                 Graphics* graphics)
-    : game_(&game),
-      walkGrid_(&walkGrid),
-      graphics_(graphics),
+Village::Village(const Links& links)
+    : game_(&links.game),
+      walkGrid_(&links.walkGrid),
+      graphics_(links.graphics),
       log_(Log::Instance()),
-      soundEmitters_(&soundEmitters),
-      text_(&text) {
+      soundEmitters_(&links.soundEmitters),
+      text_(&links.text),
+      effects_(&links.effects),
+      sounds_(&links.sounds),
+      scenery_(&links.scenery),
+      finds_(&links.finds) {
   if (instance_ == nullptr) instance_ = this;
   // The game's own rules (population, totems, the stew) ask this roster.
   game_->village = this;

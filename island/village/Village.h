@@ -5,14 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/Types.h"
 #include "game/VillageLink.h"
 #include "island/village/Villager.h"
 
+class CollectableSpawner;
+class EffectSprites;
 class Game;
 class Graphics;
 class GridImage;
 class Image;
 class Log;
+class SceneryLayer;
+class ScriptSteps;
+class SoundBank;
 class SoundEmitters;
 class TextManager;
 class WalkGrid;
@@ -44,16 +50,26 @@ class Village : public VillageLink {
  public:
   static constexpr int kSlots = kVillagerSlots;
 
+  // The services a village works with.
+  struct Links {
+    Game& game;
+    WalkGrid& walkGrid;
+    SoundEmitters& soundEmitters;
+    TextManager& text;
+    EffectSprites& effects;
+    SoundBank& sounds;
+    SceneryLayer& scenery;
+    CollectableSpawner& finds;
+    Graphics* graphics;  // none in a test without drawing
+  };
   // The one village, made from the services given when there is none yet.
-  static Village& Make(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
-                       Graphics* graphics);
+  static Village& Make(const Links& links);
   // The one village; made on first use from the services that exist then.
   static Village* Instance();
   static void Destroy();
 
   // The first village made is the instance.
-  Village(Game& game, WalkGrid& walkGrid, SoundEmitters& soundEmitters, TextManager& text,
-          Graphics* graphics);
+  explicit Village(const Links& links);
   ~Village() override;
   Village(const Village&) = delete;
   Village& operator=(const Village&) = delete;
@@ -137,6 +153,15 @@ class Village : public VillageLink {
   // With that chance in percent, turns the head to a column that fits the facing.
   void LookAround(int villager, int percent);
 
+  // How the queue runs one action type: the start when an entry of it comes
+  // to the front, and the work of each update while it runs. Null does nothing.
+  struct ActionHandlers {
+    void (Village::*start)(int villager) = nullptr;
+    void (Village::*frame)(int villager) = nullptr;
+  };
+  // The handlers of a type; a type outside the table has none.
+  static const ActionHandlers& HandlersOf(int32_t type);
+
   // ---- Picking and dragging -------------------------------------------------
 
   // Clears the selection, then marks and returns the topmost villager (in
@@ -210,43 +235,27 @@ class Village : public VillageLink {
   VillagerFacts GetVillagerFacts(int villager) const override;
   void EatAtFeast(int villager) override;
 
-  // ---- Filled in by the behaviour code -------------------------------------
+  // ---- Behaviour --------------------------------------------------------------
   // The idle decision, skill practice and work results.
   void Think(int villager);
   bool PractiseSkill(int villager, int32_t skill);
   void ResolveWork(int villager, int32_t target);
 
-  // Start and per-frame handlers of the action types.
-  void StartIdle(int villager);
-  void StartPose(int villager);
-  void TickPose(int villager);
-  void TickWave(int villager);
-  void StartCrouch(int villager);
-  void TickCrouch(int villager);
-  void StartWorkAnim(int villager);
-  void TickWorkAnim(int villager);
-  void StartHidden(int villager);
-  void StartWander(int villager);
-  void TickWander(int villager);
-  void StartWalkTo(int villager);
-  void TickWalkTo(int villager);
-  void StartSwim(int villager);
-  void TickSwim(int villager);
-  void StartFidget(int villager);
-  void TickFidget(int villager);
-  void StartClimb(int villager);
-  void TickClimb(int villager);
-  void StartDive(int villager);
-  void TickDive(int villager);
-  void StartJump(int villager);
-  void TickJump(int villager);
-  void StartInteraction(int villager);
-  void TickInteraction(int villager);
-  void StartHealVillagerBelow(int villager);
-
   // A villager's one-shot sound at its position, and the end of its sounds.
   void PlayVillagerSound(int villager, int32_t sound);
   void StopVillagerSounds(int villager);
+
+  // The movement and the activity scripts, one file of declarations per family
+  // beside its source. A new script goes into its family's files; a new action
+  // type also into the table of VillageActionTable.cpp.
+#include "island/village/VillageBuildingScripts.inc"
+#include "island/village/VillageCareScripts.inc"
+#include "island/village/VillageFoodScripts.inc"
+#include "island/village/VillageGroupScripts.inc"
+#include "island/village/VillageLeisureScripts.inc"
+#include "island/village/VillageMovement.inc"
+#include "island/village/VillageScripts.inc"
+#include "island/village/VillageWorkScripts.inc"
 
   // ---- Fields ---------------------------------------------------------------------
 
@@ -257,6 +266,8 @@ class Village : public VillageLink {
   int32_t portraitHeadCell = 2;
 
  private:
+  friend class ScriptSteps;
+
   // The lowest free slot, or -1.
   int FreeSlot() const;
   // The lowest free slot as a clean record in use; -1 (logged with what is
@@ -270,8 +281,18 @@ class Village : public VillageLink {
   void ResetSlot(Villager& v);
   // A random spot in the village.
   void RandomVillagePosition(Villager& v);
-  void RunInstant(int villager, VillagerAction& front);
   void RunFrame(int villager);
+  // The instant actions: each acts once, on the first update that finds it
+  // at the front, which has already marked it to end on the next.
+  void DoPractiseSkill(int villager);
+  void DoSetHeldItem(int villager);
+  void DoDropHeldItem(int villager);
+  void DoResolveWork(int villager);
+  void DoSetFacingAndPose(int villager);
+  void DoPlaySound(int villager);
+  void DoStopSound(int villager);
+  void DoBuryCorpse(int villager);
+  void DoHintIfSelected(int villager);
   void NudgeOffBlockedGround(int villager);
   uint32_t Now() const;
 
@@ -281,6 +302,10 @@ class Village : public VillageLink {
   Log* log_;
   SoundEmitters* soundEmitters_;
   TextManager* text_;
+  EffectSprites* effects_;        // dust puffs and sparkles
+  SoundBank* sounds_;             // sounds that belong to no villager's spot
+  SceneryLayer* scenery_;         // rebuilt when work changes what stands on the island
+  CollectableSpawner* finds_;     // the live find a child picks up
   int64_t lastUpdateClock_ = -1;  // to notice the game clock going back
 
   static Village* instance_;

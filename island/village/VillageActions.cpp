@@ -9,7 +9,6 @@
 #include "game/SoundEmitters.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
-#include "island/village/ThinkTimer.h"
 #include "island/village/Village.h"
 
 namespace {
@@ -57,53 +56,7 @@ void Village::PushAction(int villager, int32_t type, int32_t x, int32_t y, uint3
 void Village::StartAction(int villager) {
   Villager* v = Get(villager);
   if (v == nullptr) return;
-  switch (v->actions[0].type) {
-    case ActionType::Idle:
-      StartIdle(villager);
-      break;
-    case ActionType::Wander:
-      StartWander(villager);
-      break;
-    case ActionType::Pose:
-    case ActionType::Wave:
-      StartPose(villager);
-      break;
-    case ActionType::WalkTo:
-      StartWalkTo(villager);
-      break;
-    case ActionType::Swim:
-      StartSwim(villager);
-      break;
-    case ActionType::Fidget:
-      StartFidget(villager);
-      break;
-    case ActionType::WorkAnim:
-      StartWorkAnim(villager);
-      break;
-    case ActionType::Climb:
-      StartClimb(villager);
-      break;
-    case ActionType::Dive:
-      StartDive(villager);
-      break;
-    case ActionType::Jump:
-      StartJump(villager);
-      break;
-    case ActionType::Crouch:
-      StartCrouch(villager);
-      break;
-    case ActionType::InteractWithVillager:
-      StartInteraction(villager);
-      break;
-    case ActionType::Hidden:
-      StartHidden(villager);
-      break;
-    case ActionType::HealVillagerBelow:
-      StartHealVillagerBelow(villager);
-      break;
-    default:
-      break;  // instant actions and the rest start nothing
-  }
+  if (auto start = HandlersOf(v->actions[0].type).start) (this->*start)(villager);
 }
 
 void Village::PopAction(int villager) {
@@ -202,96 +155,40 @@ void Village::Update() {
   }
 }
 
+// The running action's work of this update. An instant action is marked to
+// end on the next update before it acts: practice and work may replace the
+// whole queue (a failed practice starts a little scene of its own), and the
+// new front step must not be taken for the finished one.
 void Village::RunFrame(int villager) {
-  Villager& v = villagers[villager];
-  VillagerAction& front = v.actions[0];
-  switch (front.type) {
-    case ActionType::Idle:
-      RunThinkTimer(v, Now(), [this, villager] { Think(villager); });
-      break;
-    case ActionType::Wander:
-      TickWander(villager);
-      break;
-    case ActionType::Pose:
-      TickPose(villager);
-      break;
-    case ActionType::WalkTo:
-      TickWalkTo(villager);
-      break;
-    case ActionType::Swim:
-      TickSwim(villager);
-      break;
-    case ActionType::Fidget:
-      TickFidget(villager);
-      break;
-    case ActionType::WorkAnim:
-      TickWorkAnim(villager);
-      break;
-    case ActionType::Climb:
-      TickClimb(villager);
-      break;
-    case ActionType::Dive:
-      TickDive(villager);
-      break;
-    case ActionType::Jump:
-      TickJump(villager);
-      break;
-    case ActionType::Crouch:
-      TickCrouch(villager);
-      break;
-    case ActionType::InteractWithVillager:
-      TickInteraction(villager);
-      break;
-    case ActionType::Wave:
-      TickWave(villager);
-      break;
-    default:
-      if (IsInstantAction(front.type)) RunInstant(villager, front);
-      break;  // Hidden, Noop, HealVillagerBelow and unknown types do nothing each frame
-  }
+  VillagerAction& front = villagers[villager].actions[0];
+  if (IsInstantAction(front.type)) front.seconds = 1;
+  if (auto frame = HandlersOf(front.type).frame) (this->*frame)(villager);
 }
 
-void Village::RunInstant(int villager, VillagerAction& front) {
+void Village::DoPractiseSkill(int villager) { PractiseSkill(villager, villagers[villager].actions[0].param); }
+
+void Village::DoResolveWork(int villager) { ResolveWork(villager, villagers[villager].actions[0].param); }
+
+void Village::DoSetHeldItem(int villager) {
+  villagers[villager].heldItem = villagers[villager].actions[0].param;
+}
+
+void Village::DoDropHeldItem(int villager) { villagers[villager].heldItem = HeldItem::Nothing; }
+
+void Village::DoSetFacingAndPose(int villager) {
   Villager& v = villagers[villager];
-  const int32_t param = front.param;
-  switch (front.type) {
-    // Practice and work may replace the whole queue (a failed practice starts
-    // a new little scene). The entry is marked done before the call, so a new
-    // script's first step is never taken for this one and skipped.
-    case ActionType::PractiseSkill:
-      front.seconds = 1;
-      PractiseSkill(villager, param);
-      return;
-    case ActionType::ResolveWork:
-      front.seconds = 1;
-      ResolveWork(villager, param);
-      return;
-    case ActionType::BuryCorpse:
-      BuryCorpse(villager, param);
-      return;
-    case ActionType::SetHeldItem:
-      v.heldItem = param;
-      break;
-    case ActionType::DropHeldItem:
-      v.heldItem = HeldItem::Nothing;
-      break;
-    case ActionType::SetFacingAndPose:
-      v.facing = front.x;
-      v.headCell = front.y;
-      break;
-    case ActionType::PlaySound:
-      PlayVillagerSound(villager, param);
-      break;
-    case ActionType::StopSound:
-      StopVillagerSounds(villager);
-      break;
-    case ActionType::HintIfSelected:
-      if (v.selected != 0) PostStatusMessage(param);
-      break;
-    default:
-      break;  // Skip
-  }
-  front.seconds = 1;
+  v.facing = v.actions[0].x;
+  v.headCell = v.actions[0].y;
+}
+
+void Village::DoPlaySound(int villager) { PlayVillagerSound(villager, villagers[villager].actions[0].param); }
+
+void Village::DoStopSound(int villager) { StopVillagerSounds(villager); }
+
+void Village::DoBuryCorpse(int villager) { BuryCorpse(villager, villagers[villager].actions[0].param); }
+
+void Village::DoHintIfSelected(int villager) {
+  if (villagers[villager].selected != 0) PostStatusMessage(villagers[villager].actions[0].param);
 }
 
 // A one-shot sound where the villager stands; two quiet ones at half volume.
@@ -354,5 +251,4 @@ void Village::BuryCorpse(int burier, int corpse) {
   }
   // The slot is free; nothing of the dead (a carried or selected flag) stays in it.
   ResetSlot(*body);
-  digger.actions[0].seconds = 1;
 }

@@ -6,7 +6,10 @@
 // and a unit of work changes nothing.
 #include "island/village/Village.h"
 
-void Village::Think(int) {}
+// The decision's first step: a villager that decides starts its detour count anew.
+void Village::Think(int villager) {
+  if (Villager* v = Get(villager)) v->stuckCount = 0;
+}
 
 bool Village::PractiseSkill(int villager, int32_t skill) {
   const Villager* v = Get(villager);

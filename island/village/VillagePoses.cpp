@@ -2,6 +2,7 @@
 // waves, crouching, working and hiding.
 #include "engine/Random.h"
 #include "game/TextIds.h"
+#include "island/village/ThinkTimer.h"
 #include "island/village/Village.h"
 
 namespace {
@@ -16,6 +17,12 @@ void Village::StartIdle(int villager) {
   v.vx = v.vy = 0;
   v.frame = 1;
   SetStatusText(v, TextId::Nothing);
+}
+
+// An idle villager decides at most once a game-clock second.
+void Village::TickIdle(int villager) {
+  Villager& v = villagers[villager];
+  RunThinkTimer(v, Now(), [this, villager] { Think(villager); });
 }
 
 void Village::StartPose(int villager) {

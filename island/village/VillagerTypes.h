@@ -125,6 +125,7 @@ enum Interest : int32_t {
   Playing = 18,
   Coconuts = 27,
   Sand = 28,
+  Wood = 30,
   Fish = 33,
   Swimming = 37,
   Running = 38,
@@ -134,6 +135,7 @@ enum Interest : int32_t {
   Jumping = 48,
   Fire = 50,
   Eating = 51,
+  Children = 55,
   Talking = 56,
   Vegetables = 58,
 };

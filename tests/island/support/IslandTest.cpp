@@ -10,6 +10,7 @@
 #include "game/SoundBank.h"
 #include "game/SoundFiles.h"
 #include "island/IslandServices.h"
+#include "island/SceneryLayer.h"
 #include "tests/island/support/IslandPictures.h"
 #include "tests/support/TestFolders.h"
 
@@ -72,6 +73,7 @@ void IslandTest::Seconds(int seconds) {
 void IslandTest::StartNewGame() {
   game_->NewGame();
   grid_->Build();
+  SceneryLayer::Instance()->Rebuild();
 }
 
 int IslandTest::AddVillager(int32_t x, int32_t y, int32_t sex, int32_t age) {
@@ -96,6 +98,17 @@ std::vector<IslandTest::Step> IslandTest::Queue(int index) {
   for (const VillagerAction& a : village_->villagers.at(static_cast<size_t>(index)).actions) {
     if (a.type == 0) break;
     steps.push_back({a.type, a.x, a.y, a.seconds, a.param});
+  }
+  return steps;
+}
+
+std::vector<IslandTest::Step> IslandTest::Plan(int index) {
+  std::vector<Step> steps = Queue(index);
+  const int32_t timed[] = {ActionType::Wander,   ActionType::Pose,   ActionType::Swim,   ActionType::Fidget,
+                           ActionType::WorkAnim, ActionType::Crouch, ActionType::Hidden, ActionType::Wave};
+  if (!steps.empty() && std::find(std::begin(timed), std::end(timed), steps[0].type) != std::end(timed) &&
+      steps[0].seconds >= GameClock()) {
+    steps[0].seconds -= GameClock();
   }
   return steps;
 }

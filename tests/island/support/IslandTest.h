@@ -76,7 +76,7 @@ class IslandTest : public testing_support::HeadlessTest {
   // ---- Set-ups ---------------------------------------------------------------
   // A fresh tribe by the game's own new-game set-up (the stocks, projects,
   // levels, flags and graves, every slot reset, the seven founders in slots
-  // 0 to 6); then the walk grid is built.
+  // 0 to 6); then the walk grid and the scenery are built, as the game does.
   void StartNewGame();
   // A plain villager for a focused test: at (x, y), with nothing queued, no
   // skills, likes or dislikes, well, health 90; family 1. Returns its slot.
@@ -92,6 +92,9 @@ class IslandTest : public testing_support::HeadlessTest {
     bool operator==(const Step&) const = default;
   };
   std::vector<Step> Queue(int villager);
+  // The same, with a started timed front step shown by its duration again:
+  // the plan as the script queued it.
+  std::vector<Step> Plan(int villager);
   // Text of the log file so far.
   std::string LogText();
 

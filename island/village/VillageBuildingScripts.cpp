@@ -1,0 +1,2 @@
+// The building and craft scripts.
+// To add a script: declare it in VillageBuildingScripts.inc, write it here from ScriptSteps.

@@ -1,0 +1,2 @@
+// The work scripts.
+// To add a script: declare it in VillageWorkScripts.inc, write it here from ScriptSteps.
