@@ -91,14 +91,17 @@ void Village::StartCrouch(int villager) {
   v.vx = v.vy = 0;
 }
 
-// The frames run 0, 1, 2, 3, 2, 1, 0, 1, ... each for 14 frames.
-void Village::TickCrouch(int villager) {
-  Villager& v = villagers[villager];
-  if (++v.animTick < kPingPongStep) return;
+// The frames run 0, 1, 2, 3, 2, 1, 0, 1, ... each for 14 frames; true on a
+// frame that steps.
+bool Village::StepPingPong(Villager& v) {
+  if (++v.animTick < kPingPongStep) return false;
   v.animTick = 0;
   v.frame += v.animC;
   if (v.frame != 1 && v.frame != 2) v.animC = -v.animC;
+  return true;
 }
+
+void Village::TickCrouch(int villager) { StepPingPong(villagers[villager]); }
 
 void Village::StartWorkAnim(int villager) {
   Villager& v = villagers[villager];

@@ -18,6 +18,7 @@ struct VillagerAction {
   uint32_t seconds = 0;
   int32_t counter = 0;  // the walk's re-aim counter
   int32_t param = 0;    // speed, pose, Skill, HeldItem, WorkTarget, sound, villager, text id
+  int32_t onRoute = 0;  // 1: a walk along a route zone's chain (or a detour of one)
 };
 
 inline constexpr int kActionQueueSize = 50;
