@@ -250,9 +250,16 @@ void Village::FollowRouteZone(int villager, int32_t code) {
   }
   for (const Route& route : kRoutes) {
     if (route.code != code) continue;
-    for (int i = route.count - 1; i >= 0; --i) {
-      PushAction(villager, ActionType::WalkTo, route.waypoints[i].x, route.waypoints[i].y, 0,
-                 PushMode::InFront, kRouteSpeed);
+    // A chain leads one way; a walker bound for its start walks it backwards.
+    const Point target{v.actions[0].x, v.actions[0].y};
+    auto distance = [&target](const Point& p) {
+      return (p.x - target.x) * (p.x - target.x) + (p.y - target.y) * (p.y - target.y);
+    };
+    const bool backwards = distance(route.waypoints[0]) < distance(route.waypoints[route.count - 1]);
+    // Inserted in front one by one, so the last one in is walked first.
+    for (int k = 0; k < route.count; ++k) {
+      const Point& p = route.waypoints[backwards ? k : route.count - 1 - k];
+      PushAction(villager, ActionType::WalkTo, p.x, p.y, 0, PushMode::InFront, kRouteSpeed);
       v.actions[0].onRoute = 1;
     }
   }
