@@ -134,9 +134,9 @@ Village& Village::Make(const Links& links) {
 
 Village* Village::Instance() {
   if (instance_ != nullptr) return instance_;
-  return &Make({*Game::Instance(), *WalkGrid::Instance(), *SoundEmitters::Instance(), *TextManager::Instance(),
-                *EffectSprites::Instance(), *SoundBank::Instance(), *SceneryLayer::Instance(),
-                *CollectableSpawner::Instance(), Graphics::Instance()});
+  return &Make({*Game::Instance(), *WalkGrid::Instance(), *SoundEmitters::Instance(),
+                *TextManager::Instance(), *EffectSprites::Instance(), *SoundBank::Instance(),
+                *SceneryLayer::Instance(), *CollectableSpawner::Instance(), Graphics::Instance()});
 }
 
 void Village::Destroy() {

@@ -238,8 +238,20 @@ class Village : public VillageLink {
   // ---- Behaviour --------------------------------------------------------------
   // The idle decision, skill practice and work results.
   void Think(int villager);
+  // One try of the skill: true when it worked (the skill may have grown);
+  // false when it failed (the plan is dropped and the villager shakes its
+  // head) or the skill is no skill.
   bool PractiseSkill(int villager, int32_t skill);
   void ResolveWork(int villager, int32_t target);
+
+  // Whether the village has room for one more baby, by its people, its
+  // finished huts and its complete collections.
+  bool HousingAllowsBirth() const;
+  // Starts a pregnancy of the mother when housing allows: trains her
+  // parenting, keeps the father's family, name and looks and the skill the
+  // baby is born with, and at the best medicine may make twins or triplets.
+  void Conceive(int mother, int32_t fatherFamily, int32_t skill, int32_t skillValue, const char* fatherName,
+                int32_t fatherHead, int32_t fatherBody);
 
   // A villager's one-shot sound at its position, and the end of its sounds.
   void PlayVillagerSound(int villager, int32_t sound);

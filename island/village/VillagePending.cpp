@@ -1,19 +1,14 @@
 // Behaviour that the roster and the action queue call but that lives with
-// the idle decisions, skill practice, the meetings of two villagers, the work
+// the idle decisions, the meetings of two villagers, the work
 // results and the activity scripts. Until those are written the calls below
 // leave the villager as it is: an idle villager decides nothing, practice
-// succeeds without growth, a meeting ends at once and a unit of work changes
+// a meeting ends at once and a unit of work changes
 // nothing.
 #include "island/village/Village.h"
 
 // The decision's first step: a villager that decides starts its detour count anew.
 void Village::Think(int villager) {
   if (Villager* v = Get(villager)) v->stuckCount = 0;
-}
-
-bool Village::PractiseSkill(int villager, int32_t skill) {
-  const Villager* v = Get(villager);
-  return v != nullptr && SkillField(*v, skill) != nullptr;
 }
 
 void Village::ResolveWork(int, int32_t) {}

@@ -153,6 +153,7 @@ TEST_F(ActionQueue, InstantActionsActOnTheirFirstUpdateAndEndOnTheNext) {
     SCOPED_TRACE("type " + std::to_string(c.type));
     village().ClearActions(v);
     villager(v).heldItem = HeldItem::Fish;
+    villager(v).farming = 70;  // a practice that cannot fail
     Push(c.type, 0, c.param, PushMode::Append, c.x, c.y);
     Push(ActionType::Pose, 9);
     village().StartAction(v);
