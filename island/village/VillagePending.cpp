@@ -1,9 +1,7 @@
 // Behaviour that the roster and the action queue call but that lives with
-// the idle decisions, the meetings of two villagers, the work
-// results and the activity scripts. Until those are written the calls below
-// leave the villager as it is: an idle villager decides nothing, practice
-// a meeting ends at once and a unit of work changes
-// nothing.
+// the idle decisions, the work results and the activity scripts. Until those
+// are written the calls below leave the villager as it is: an idle villager
+// decides nothing and a unit of work changes nothing.
 #include "island/village/Village.h"
 
 // The decision's first step: a villager that decides starts its detour count anew.
@@ -14,7 +12,3 @@ void Village::Think(int villager) {
 void Village::ResolveWork(int, int32_t) {}
 
 void Village::EatAtFeast(int) {}
-
-void Village::StartInteraction(int) {}
-void Village::TickInteraction(int) {}
-void Village::StartHealVillagerBelow(int) {}
