@@ -267,6 +267,7 @@ class Village : public VillageLink {
 #include "island/village/VillageLeisureScripts.inc"
 #include "island/village/VillageMovement.inc"
 #include "island/village/VillageScripts.inc"
+#include "island/village/VillageWorkResults.inc"
 #include "island/village/VillageWorkScripts.inc"
 
   // ---- Fields ---------------------------------------------------------------------
