@@ -153,6 +153,11 @@ class Village : public VillageLink {
   // With that chance in percent, turns the head to a column that fits the facing.
   void LookAround(int villager, int percent);
 
+  // Where a walk of the villager to (x, y) is sent: the point itself, or the
+  // middle of the nearest cell it can enter when it cannot enter the point's
+  // (a wall, the water for a child, off the island). Scripts queue walks so.
+  Point ReachableTarget(int villager, int32_t x, int32_t y) const;
+
   // How the queue runs one action type: the start when an entry of it comes
   // to the front, and the work of each update while it runs. Null does nothing.
   struct ActionHandlers {
@@ -257,15 +262,13 @@ class Village : public VillageLink {
   void PlayVillagerSound(int villager, int32_t sound);
   void StopVillagerSounds(int villager);
 
-  // The movement and the activity scripts, one file of declarations per family
-  // beside its source. A new script goes into its family's files; a new action
-  // type also into the table of VillageActionTable.cpp.
+  // The activity scripts and the work results, one file of declarations per
+  // family beside its source. A new script goes into its family's files.
 #include "island/village/VillageBuildingScripts.inc"
 #include "island/village/VillageCareScripts.inc"
 #include "island/village/VillageFoodScripts.inc"
 #include "island/village/VillageGroupScripts.inc"
 #include "island/village/VillageLeisureScripts.inc"
-#include "island/village/VillageMovement.inc"
 #include "island/village/VillageScripts.inc"
 #include "island/village/VillageWorkResults.inc"
 #include "island/village/VillageWorkScripts.inc"
@@ -295,6 +298,10 @@ class Village : public VillageLink {
   // A random spot in the village.
   void RandomVillagePosition(Villager& v);
   void RunFrame(int villager);
+  // The start and per-frame handlers of the action types, which only the queue
+  // runs (a new action type goes into the table of VillageActionTable.cpp).
+#include "island/village/VillageMovement.inc"
+
   // The instant actions: each acts once, on the first update that finds it
   // at the front, which has already marked it to end on the next.
   void DoPractiseSkill(int villager);
