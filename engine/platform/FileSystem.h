@@ -33,8 +33,8 @@ class FileSystem {
   virtual std::optional<std::vector<uint8_t>> ReadFile(const std::string& path,
                                                        size_t maxBytes = SIZE_MAX) = 0;
   // Writes the whole file through a temporary file in the same folder, synced and
-  // renamed over the old one. On any failure the old file is untouched and the
-  // result is false.
+  // renamed over the old one, then syncs the folder so the rename lasts. On any
+  // failure the old file is untouched and the result is false.
   virtual bool WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) = 0;
   // Removes a file; 0 on success as the C library's remove.
   virtual int RemoveFile(const std::string& path) = 0;

@@ -157,8 +157,25 @@ bool PosixFileSystem::WriteFileAtomically(const std::string& path, std::span<con
   if (ok && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
   if (ok && rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
+}
+
+void PosixFileSystem::SyncFolderOf(const std::string& path) {
+  // The rename lives in the folder: until the folder is synced, a power cut
+  // can bring back the old name (the old file, or none for a first save).
+  // The new file is in place either way, so a folder that cannot be synced
+  // (some file systems refuse) does not fail the write.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
 }
 
 int PosixFileSystem::RemoveFile(const std::string& path) { return std::remove(path.c_str()); }

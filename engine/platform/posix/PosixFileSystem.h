@@ -25,6 +25,10 @@ class PosixFileSystem : public FileSystem {
  protected:
   // One write(2) call; tests override it to make a write fail part way.
   virtual long WriteSome(int fd, const uint8_t* data, size_t size);
+
+ private:
+  // Makes a rename in the file's folder last through a power cut.
+  static void SyncFolderOf(const std::string& path);
 };
 
 }  // namespace platform::posix
