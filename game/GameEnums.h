@@ -41,6 +41,10 @@ enum GameSpeed : int32_t {
 using game_speed_enum::GameSpeed;
 inline constexpr int32_t kPausedOffset = 999;
 inline constexpr bool IsPaused(int32_t gameSpeed) { return gameSpeed >= kPausedOffset; }
+// The minutes per age unit the game runs at once unpaused.
+inline constexpr int32_t UnpausedSpeed(int32_t gameSpeed) {
+  return IsPaused(gameSpeed) ? gameSpeed - kPausedOffset : gameSpeed;
+}
 
 namespace difficulty_enum {
 enum Difficulty : int32_t { Easy = 0, Normal = 1, Hard = 2 };

@@ -94,6 +94,74 @@ inline constexpr int32_t VillagerIsDead = 67;
 inline constexpr int32_t HutInGoodRepair = 91;
 inline constexpr int32_t NoRoomAtCrate = 848;
 
+// The technologies screen.
+inline constexpr int32_t FullyResearchedNotice = 60;
+inline constexpr int32_t NotEnoughTechPoints = 62;
+inline constexpr int32_t TechPointsAvailable = 88;  // the points follow after a blank
+inline constexpr int32_t Buy = 197;
+inline constexpr int32_t TechPointsLabel = 198;
+inline constexpr int32_t TechnologiesTitle = 199;
+// Each area's name twice (the caption as built, and as a hover puts it back),
+// and its explanation.
+inline constexpr int32_t FarmingName = 200;
+inline constexpr int32_t MedicineName = 201;
+inline constexpr int32_t ExplorationName = 202;
+inline constexpr int32_t EngineeringName = 203;
+inline constexpr int32_t ScienceName = 204;
+inline constexpr int32_t CultureName = 205;
+inline constexpr int32_t FarmingCaption = 723;
+inline constexpr int32_t ScienceCaption = 724;
+inline constexpr int32_t ExplorationCaption = 725;
+inline constexpr int32_t EngineeringCaption = 726;
+inline constexpr int32_t CultureCaption = 727;
+inline constexpr int32_t MedicineCaption = 728;
+inline constexpr int32_t FarmingInfo = 729;
+inline constexpr int32_t ScienceInfo = 730;
+inline constexpr int32_t ExplorationInfo = 731;
+inline constexpr int32_t EngineeringInfo = 732;
+inline constexpr int32_t CultureInfo = 733;
+inline constexpr int32_t MedicineInfo = 734;
+inline constexpr int32_t YourLevelIs = 735;     // "Your villagers have Level ", the level follows
+inline constexpr int32_t NextLevelCosts = 736;  // the cost follows
+inline constexpr int32_t CostCaption = 737;
+inline constexpr int32_t PointsShort = 738;  // "pts"
+inline constexpr int32_t FullyResearchedCaption = 739;
+inline constexpr int32_t FullyMastered = 740;
+inline constexpr int32_t PointsWord = 791;  // "points."
+
+// The villager detail screen.
+inline constexpr int32_t DaughterOf = 63;  // the parent's name follows
+inline constexpr int32_t SonOf = 64;
+inline constexpr int32_t NameCaption = 125;
+inline constexpr int32_t SkillCaption = 126;
+inline constexpr int32_t AgeCaption = 208;
+inline constexpr int32_t SortByCaption = 209;
+inline constexpr int32_t HealthCaption = 210;
+inline constexpr int32_t DetailTitle = 325;
+inline constexpr int32_t SkillsCaption = 326;
+inline constexpr int32_t ResearchCaption = 327;
+inline constexpr int32_t ParentingCaption = 328;
+inline constexpr int32_t BuildingCaption = 329;
+inline constexpr int32_t HealingCaption = 330;
+inline constexpr int32_t GenderCaption = 331;
+inline constexpr int32_t StatusCaption = 332;
+inline constexpr int32_t LikesCaption = 333;
+inline constexpr int32_t DislikesCaption = 334;
+inline constexpr int32_t WeaningInCaption = 335;
+inline constexpr int32_t Male = 336;
+inline constexpr int32_t Female = 337;
+inline constexpr int32_t DeadStatus = 338;
+inline constexpr int32_t SickStatus = 339;
+inline constexpr int32_t WeakenedStatus = 340;
+inline constexpr int32_t ElderlyStatus = 341;
+inline constexpr int32_t HealthyStatus = 342;
+inline constexpr int32_t NursingForCaption = 343;
+inline constexpr int32_t Minutes = 344;  // "min"
+
+// The outfit dialog.
+inline constexpr int32_t ChooseOutfit = 361;
+inline constexpr int32_t OkButton = 111;
+
 // The likes and dislikes, one comma list each: entry n is Interest n.
 inline constexpr int32_t LikesList = 323;
 inline constexpr int32_t DislikesList = 324;
@@ -144,6 +212,10 @@ inline constexpr int32_t Welcome = 422;
 inline constexpr int32_t FirstDeathMessage = 431;
 // The first visit's welcome of a screen.
 inline constexpr int32_t CollectionsWelcome = 415;
+inline constexpr int32_t TechWelcome = 401;
+inline constexpr int32_t DetailWelcome = 421;
+// The first skill preference set on the detail screen.
+inline constexpr int32_t FirstPreferredSkill = 436;
 // The tutorial's hints end here: after No only the welcome stays among them.
 inline constexpr int32_t LastTutorialHint = 445;
 // Hints after a first failure.

@@ -13,6 +13,7 @@
 #include "engine/Window.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "island/village/Village.h"
 #include "screens/IntroScreens.h"
 #include "tests/integration/ShellFixture.h"
 #include "tests/support/ScriptedRandom.h"
@@ -146,6 +147,29 @@ TEST_F(ShellStatesTest, EachIntroBuildsFreshPagesAndPlayKeepsOnlyTheThird) {
     EXPECT_EQ(shell->ScreenOf(ScreenState::Intro1), nullptr);
     EXPECT_EQ(shell->ScreenOf(ScreenState::Intro2), nullptr);
     EXPECT_NE(shell->ScreenOf(ScreenState::Intro3), nullptr) << "the third page stays";
+  }
+}
+
+TEST_F(ShellStatesTest, TheTechnologiesAndTheDetailShowInTheirStatesAndEscapeLeadsBackToTheGame) {
+  shell->ScreenOf(ScreenState::Title)->SetActive(false);
+  const int villager = Village::Instance()->CreateVillager(-1, 0, 0, 0, -1);
+  ASSERT_NE(villager, -1);
+  Village::Instance()->SelectVillager(villager);
+  // Their welcomes would wait for a click; the screens' own tests show them.
+  game->record.messageFlags[TextId::TechWelcome] = 0;
+  game->record.messageFlags[TextId::DetailWelcome] = 0;
+  for (int state : {ScreenState::Tech, ScreenState::VillagerDetail}) {
+    SCOPED_TRACE(state);
+    game->SetState(state);
+    Frame();
+    ASSERT_TRUE(shell->ScreenOf(state)->IsActive());
+    backend().events.Push(platform::Msg::KeyDown, 27);  // Escape
+    Frame();
+    EXPECT_FALSE(shell->ScreenOf(state)->IsActive());
+    Frame();
+    EXPECT_EQ(game->screenState, ScreenState::MainGame);
+    EXPECT_TRUE(shell->ScreenOf(ScreenState::MainGame)->IsActive());
+    shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
   }
 }
 

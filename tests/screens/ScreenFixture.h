@@ -5,7 +5,9 @@
 // and clicked through the input dispatcher as the frame delivers it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,15 +15,16 @@
 #include "engine/Graphics.h"
 #include "engine/InputDispatcher.h"
 #include "engine/Window.h"
-#include "game/GameFonts.h"
-#include "game/SoundFiles.h"
 #include "game/EffectSprites.h"
+#include "game/GameFonts.h"
 #include "game/SoundEmitters.h"
+#include "game/SoundFiles.h"
 #include "game/TextManager.h"
 #include "island/CollectableSpawner.h"
 #include "island/Dragonflies.h"
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
+#include "screens/StatusMeters.h"
 #include "screens/TribeNames.h"
 #include "tests/game/SoundBankFixture.h"
 
@@ -71,6 +74,43 @@ class ScreenTest : public SoundBankFixture {
   bool Key(EventType type, int keyCode, int character = 0) {
     return InputDispatcher::Instance()->DispatchKey(type, keyCode, character);
   }
+  // One way of leaving a screen: what it does, whether a key is consumed and
+  // the sounds it plays.
+  struct WayOut {
+    const char* what;
+    std::function<bool()> act;
+    bool consumed;
+    std::vector<int> sounds;
+  };
+  WayOut DoneButton(int sound) {
+    return {"Done",
+            [this] {
+              ClickAt(60, 575);
+              return false;
+            },
+            false,
+            {sound}};
+  }
+  WayOut EscapeKey(int sound) {
+    return {"Escape", [this] { return Key(KeyDown, Escape); }, true, {sound}};
+  }
+  WayOut SilentF1() {
+    return {"F1", [this] { return Key(KeyDown, F1); }, false, {}};
+  }
+  // Each way, from the screen shown in its state, leads to the main game.
+  void ExpectEachWayOutLeadsToTheGame(Window& screen, int state, const std::vector<WayOut>& ways) {
+    for (const WayOut& way : ways) {
+      SCOPED_TRACE(way.what);
+      game->SetState(state);
+      screen.SetActive(true);
+      Frames(screen, 1);
+      Played();
+      EXPECT_EQ(way.act(), way.consumed);
+      EXPECT_EQ(Played(), way.sounds);
+      EXPECT_EQ(game->screenState, ScreenState::MainGame);
+      EXPECT_FALSE(screen.IsActive());
+    }
+  }
   // The sound effects that started since the last call, by id.
   std::vector<int> Played() {
     std::vector<int> ids;
@@ -85,19 +125,16 @@ class ScreenTest : public SoundBankFixture {
   std::unique_ptr<BurweedFont> font;
 };
 
-// A screen over real save files in the test's documents folder, with the
-// village and walk grid a tribe is saved with.
-class TribeScreenTest : public ScreenTest {
+// A screen over the village and the walk grid, every slot free.
+class VillageScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
     WalkGrid::Instance();
-    Village::Instance();
-    game->SetState(ScreenState::Title);
-    std::filesystem::create_directories(game->SaveFolder());
-    RemoveFiles();
+    village = Village::Instance();
   }
   void TearDown() override {
+    StatusMeters::Destroy();
     CollectableSpawner::Destroy();
     Dragonflies::Destroy();
     WalkGrid::Destroy();
@@ -105,6 +142,31 @@ class TribeScreenTest : public ScreenTest {
     EffectSprites::Destroy();
     Village::Destroy();
     ScreenTest::TearDown();
+  }
+  // A living adult in the slot, with a name.
+  Villager& Living(int slot, const char* name = "Koa") {
+    Villager& v = *village->Get(slot);
+    v.inUse = 1;
+    v.health = 100;
+    v.age = 400;
+    v.processedAge = 400;
+    v.sex = 2;
+    std::snprintf(v.name, sizeof v.name, "%s", name);
+    return v;
+  }
+
+  Village* village = nullptr;
+};
+
+// A screen over real save files in the test's documents folder, with the
+// village and walk grid a tribe is saved with.
+class TribeScreenTest : public VillageScreenTest {
+ protected:
+  void SetUp() override {
+    VillageScreenTest::SetUp();
+    game->SetState(ScreenState::Title);
+    std::filesystem::create_directories(game->SaveFolder());
+    RemoveFiles();
   }
   // A tribe saved in its slot as naming it does: a new game, the name, the slot.
   void SaveTribe(int slot, const char* name, int32_t startTime) {

@@ -110,34 +110,8 @@ TEST_F(CollectionsTest, TheHoverLineCountsTheFirstRowInTableOrderThatHoldsThePoi
 }
 
 TEST_F(CollectionsTest, DoneAndEscapeLeaveWithASoundAndF1LeavesSilently) {
-  struct Case {
-    const char* what;
-    std::function<bool()> act;
-    bool consumed;
-    std::vector<int> sounds;
-  };
-  const Case cases[] = {
-      {"Done",
-       [this] {
-         ClickAt(60, 575);
-         return false;
-       },
-       false,
-       {77}},
-      {"Escape", [this] { return Key(KeyDown, Escape); }, true, {77}},
-      {"F1", [this] { return Key(KeyDown, F1); }, false, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    game->SetState(ScreenState::Collections);
-    screen->SetActive(true);
-    Frames(*screen, 1);
-    Played();
-    EXPECT_EQ(c.act(), c.consumed);
-    EXPECT_EQ(Played(), c.sounds);
-    EXPECT_EQ(game->screenState, ScreenState::MainGame);
-    EXPECT_FALSE(screen->IsActive());
-  }
+  ExpectEachWayOutLeadsToTheGame(*screen, ScreenState::Collections,
+                                 {DoneButton(77), EscapeKey(77), SilentF1()});
 }
 
 }  // namespace

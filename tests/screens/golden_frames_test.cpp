@@ -1,5 +1,6 @@
-// Each screen of the picture stories, the help and the collections as the
-// player sees it, against its stored frame (ZOV_UPDATE_GOLDEN=1 stores anew).
+// Each screen of the picture stories, the help, the collections, the
+// technologies, the villager detail and the outfit dialog as the player sees
+// it, against its stored frame (ZOV_UPDATE_GOLDEN=1 stores anew).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,9 @@
 #include "screens/GameWonScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreens.h"
+#include "screens/OutfitDialog.h"
+#include "screens/TechScreen.h"
+#include "screens/VillagerDetailScreen.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/GoldenFrame.h"
 
@@ -17,9 +21,9 @@ namespace {
 using testing_support::GoldenPath;
 using testing_support::MatchesGolden;
 using testing_support::PresentFrame;
-using testing_support::ScreenTest;
+using testing_support::VillageScreenTest;
 
-class ScreensGolden : public ScreenTest {};
+class ScreensGolden : public VillageScreenTest {};
 
 TEST_F(ScreensGolden, EachScreenLooksAsStored) {
   struct Case {
@@ -41,10 +45,37 @@ TEST_F(ScreensGolden, EachScreenLooksAsStored) {
       {"help_credits", ScreenState::Help, [] { return std::make_unique<HelpScreen>(); }, 1, click(193, 575)},
       {"collections", ScreenState::Collections, [] { return std::make_unique<CollectionsScreen>(); }, 1,
        [](Window& w) { w.OnMouse(MouseMove, 100, 120); }},
+      {"tech", ScreenState::Tech, [] { return std::make_unique<TechScreen>(); }, 51,
+       [](Window& w) { w.OnMouse(MouseMove, 200, 250); }},
+      {"villager_detail", ScreenState::VillagerDetail,
+       [] { return std::make_unique<VillagerDetailScreen>(); }, 2,
+       [](Window& w) { w.OnMouse(MouseMove, 170, 200); }},
+      {"outfit_dialog", ScreenState::MainGame, [] { return std::make_unique<OutfitDialog>(3); }, 10, nullptr},
   };
   for (int kind : {0, 1, 5, 10, 12, 19, 23, 26, 33, 36, 38, 45}) game->record.collected[kind] = 1;
   game->record.projects[WorkTarget::SunkenGongPiece].done = 1;
   game->record.projects[WorkTarget::BoxedGongPiece].done = 1;
+  // The technologies: some levels bought, the points to spend.
+  clock().AdvanceSeconds(100);
+  game->messageShowing = 1;
+  for (auto& entry : game->record.techLevels) entry.level = 1;
+  game->record.techLevels[TechArea::Farming].level = 2;
+  game->record.techLevels[TechArea::Science].level = 2;
+  game->record.techLevels[TechArea::Culture].level = 3;
+  game->record.techPoints = 12345;
+  // A young nursing mother with both parents known, selected.
+  Villager& v = Living(3, "Tiki");
+  v.age = 300, v.bodyVariant = 7, v.headVariant = 4;
+  std::snprintf(v.fatherName, sizeof v.fatherName, "Koa");
+  std::snprintf(v.motherName, sizeof v.motherName, "Luna");
+  v.fatherBody = 2, v.fatherHead = 5, v.motherBody = 9, v.motherHead = 1;
+  v.babySince = 290, v.processedAge = 300;
+  for (auto& like : v.likes) like = -1;
+  for (auto& dislike : v.dislikes) dislike = -1;
+  v.likes[0] = 6, v.likes[1] = 34, v.dislikes[0] = 13;
+  v.farming = 40, v.building = 75, v.research = 12, v.healing = 100, v.parenting = 3, v.health = 64;
+  v.preferredSkill = Skill::Research;
+  village->SelectVillager(3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     game->SetState(c.state);
