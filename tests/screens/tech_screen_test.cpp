@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/App.h"
 #include "engine/TextField.h"
+#include "game/TextIds.h"
 #include "screens/TechScreen.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -136,9 +136,9 @@ TEST_F(TechTest, TheAreaUnderThePointerShowsItsNextCostAndEveryOtherCaptionItsNa
 }
 
 TEST_F(TechTest, TheExplanationNamesTheLevelAndTheNextCostOrThatTheAreaIsMastered) {
-  const std::string farming = TextManager::Instance()->GetString(729);
-  const std::string medicine = TextManager::Instance()->GetString(734);
-  const std::string culture = TextManager::Instance()->GetString(733);
+  const std::string farming = TextManager::Instance()->GetString(TextId::FarmingInfo);
+  const std::string medicine = TextManager::Instance()->GetString(TextId::MedicineInfo);
+  const std::string culture = TextManager::Instance()->GetString(TextId::CultureInfo);
   const std::string mastered = "Your villagers have fully mastered\nthis technology!";
   struct Case {
     TechArea area;
@@ -244,12 +244,12 @@ TEST_F(TechTest, ThePicturesShowOneCellPerLevelAndFadeInOverFiftyFramesOnEveryVi
 }
 
 TEST_F(TechTest, TheFirstVisitQueuesTheWelcomeOnce) {
-  game->record.messageFlags[401] = 1;
+  game->record.messageFlags[TextId::TechWelcome] = 1;
   Frames(*screen, 2);
   screen->SetActive(true);
   Frames(*screen, 2);
-  EXPECT_EQ(game->record.messageFlags[401], 0);
-  EXPECT_EQ(game->messageQueue[0].textId, 401);
+  EXPECT_EQ(game->record.messageFlags[TextId::TechWelcome], 0);
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::TechWelcome);
   EXPECT_EQ(game->messageQueue[0].screenState, ScreenState::Tech);
   EXPECT_EQ(game->messageQueue[1].screenState, 0) << "once";
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
 #include "engine/TextField.h"
+#include "game/TextIds.h"
 #include "screens/VillagerDetailScreen.h"
 #include "tests/screens/ScreenFixture.h"
 
@@ -247,8 +247,8 @@ TEST_F(DetailTest, AnUnlistedSelectionStepsToTheFirstOrLast) {
 
 TEST_F(DetailTest, ACheckBoxSetsOrClearsThePreferenceAndTheFirstPressQueuesItsHintOnce) {
   Living(1);
-  game->record.messageFlags[421] = 0;
-  game->record.messageFlags[436] = 1;
+  game->record.messageFlags[TextId::DetailWelcome] = 0;
+  game->record.messageFlags[TextId::FirstPreferredSkill] = 1;
   Open(1);
   struct Case {
     int x, y;
@@ -272,11 +272,11 @@ TEST_F(DetailTest, ACheckBoxSetsOrClearsThePreferenceAndTheFirstPressQueuesItsHi
     EXPECT_EQ(village->Get(1)->preferredSkill, c.preferred);
     EXPECT_EQ(Played(), c.sounds);
   }
-  EXPECT_EQ(game->record.messageFlags[436], 0);
+  EXPECT_EQ(game->record.messageFlags[TextId::FirstPreferredSkill], 0);
   int queued = 0;
-  for (const QueuedMessage& m : game->messageQueue) queued += m.textId == 436;
+  for (const QueuedMessage& m : game->messageQueue) queued += m.textId == TextId::FirstPreferredSkill;
   EXPECT_EQ(queued, 1);
-  EXPECT_EQ(game->messageQueue[0].textId, 436);
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::FirstPreferredSkill);
   EXPECT_EQ(game->messageQueue[0].screenState, ScreenState::VillagerDetail);
 }
 
@@ -401,10 +401,10 @@ TEST_F(DetailTest, HoveringOverAParentNamesItForFiveSecondsWhileTheVillagerIsYou
 
 TEST_F(DetailTest, WithoutASelectionNothingOfAVillagerIsDrawnAndDoneOnlyLeaves) {
   Living(0);
-  game->record.messageFlags[421] = 1;
+  game->record.messageFlags[TextId::DetailWelcome] = 1;
   game->selectedVillager = -1;
   Open(-1);
-  EXPECT_EQ(game->messageQueue[0].textId, 421) << "the welcome all the same";
+  EXPECT_EQ(game->messageQueue[0].textId, TextId::DetailWelcome) << "the welcome all the same";
   DrawLog log(graphics);
   screen->DrawBackground();
   int pictures = 0;
