@@ -368,6 +368,7 @@ TEST_F(DetailTest, HoveringOverAParentNamesItForFiveSecondsWhileTheVillagerIsYou
       {"grown up", 360, 2, "Koa", "Luna", 170, 200, ""},
       {"no father", 200, 2, "", "Luna", 170, 200, ""},
       {"no mother", 200, 2, "Koa", "", 100, 200, ""},
+      {"a name that looks like a format", 200, 2, "Koa", "%s%n%d", 170, 200, "Daughter of %s%n%d"},
   };
   Living(0);
   Open(0);
