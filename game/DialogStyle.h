@@ -16,3 +16,6 @@ inline const ImageFile& DialogFrameOf(int style) {
 
 // A dialog's push button at (0, 0) of its listener, with its label and click.
 Button* NewDialogButton(int id, const char* label, Window* listener);
+// A push button of that picture at (0, 0) with the dialogs' label colours in
+// the default font, and no sounds of its own.
+Button* NewLabelledButton(int id, const ImageFile& picture, const char* label, Window* listener);

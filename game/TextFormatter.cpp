@@ -77,27 +77,71 @@ bool TextFormatter::AppendTechPointChange(char* buffer, size_t capacity, int sig
 }
 
 std::string TextFormatter::ExpandPronouns(const char* text, const char* name, int sex) const {
-  const bool male = sex == 1;
+  TextMarks marks;
+  marks.name = name != nullptr ? name : "";
+  marks.sex = sex;
+  return Expand(text, marks);
+}
+
+std::string TextFormatter::Expand(const char* text, const TextMarks& marks) const {
+  const bool male = marks.sex == 1;
+  // An inserted text with its own pronoun marks filled in, never scanned again.
+  auto inserted = [&](const char* piece) {
+    TextMarks pronouns;
+    pronouns.name = marks.name;
+    pronouns.sex = marks.sex;
+    pronouns.possessive = marks.possessive;
+    std::string expanded = Expand(piece, pronouns);
+    if (expanded.size() > kInsertCapacity) expanded.resize(kInsertCapacity);
+    return expanded;
+  };
   std::string out;
   if (text == nullptr) return out;
-  for (const char* p = text; *p != 0; ++p) {
+  for (const char* p = text; *p != 0 && out.size() < kPageCapacity; ++p) {
+    const char* word = nullptr;
+    std::string piece;
     switch (*p) {
       case '*':
-        out += name != nullptr ? name : "";
+        word = marks.name;
         break;
       case '^':
-        out += Text(male ? TextId::HeLower : TextId::SheLower);
+        word = Text(male ? TextId::HeLower : TextId::SheLower);
         break;
       case '&':
-        out += Text(male ? TextId::He : TextId::She);
+        word = Text(male ? TextId::He : TextId::She);
         break;
       case '+':
-        out += Text(male ? TextId::Him : TextId::Her);
+        word = Text(male ? TextId::Him : TextId::Her);
+        break;
+      case '=':
+        if (marks.possessive) word = Text(male ? TextId::His : TextId::Her);
+        break;
+      case '|':
+      case '~':
+      case '#': {
+        const char* source = *p == '|' ? marks.pipe : *p == '~' ? marks.tilde : marks.hash;
+        if (source != nullptr) {
+          piece = inserted(source);
+          word = piece.c_str();
+        }
+        break;
+      }
+      case '@':
+        if (marks.number != nullptr) {
+          piece = std::to_string(*marks.number);
+          word = piece.c_str();
+        }
         break;
       default:
-        out += *p;
+        break;
+    }
+    if (word != nullptr) {
+      out += word;
+    } else {
+      out += *p;
     }
   }
+  if (out.size() > kPageCapacity) out.resize(kPageCapacity);
   return out;
 }
 

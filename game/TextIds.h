@@ -172,7 +172,8 @@ inline constexpr int32_t She = 353;
 inline constexpr int32_t HeLower = 354;
 inline constexpr int32_t SheLower = 355;
 inline constexpr int32_t Him = 356;
-inline constexpr int32_t Her = 357;
+inline constexpr int32_t Her = 357;  // also the female possessive
+inline constexpr int32_t His = 358;
 
 // One-shot messages: a new game sets the flags of these ids (389 has no text).
 inline constexpr int32_t FirstOneShot = 389;

@@ -193,6 +193,11 @@ class Village : public VillageLink {
   int FindFirstCorpse() const;
   // Frees the slot, record and all; the selection lets go of it.
   void FreeVillager(int villager);
+  // The villager leaves the village at once, without a body or a grave: its
+  // slot is free (the record stays readable until the slot is taken again),
+  // and nothing keeps pointing at it: the selection, the previous villager,
+  // the stew's effect, the outfit request and its positional sounds.
+  void RemoveFromVillage(int villager);
   void SelectVillager(int villager) override;
   // Sets the villager's sick flag (the tutorial's healing step).
   void MakeSick(int villager) override;

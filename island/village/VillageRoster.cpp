@@ -3,6 +3,7 @@
 
 #include "engine/Random.h"
 #include "game/Game.h"
+#include "game/SoundEmitters.h"
 #include "island/village/Village.h"
 
 namespace {
@@ -53,6 +54,20 @@ void Village::FreeVillager(int villager) {
   if (v->selected != 0 || game_->selectedVillager == villager) game_->selectedVillager = -1;
   // Nothing of it (a stale health, a queue) may count for a villager later.
   ResetSlot(*v);
+}
+
+void Village::RemoveFromVillage(int villager) {
+  Villager* v = Get(villager);
+  if (v == nullptr || v->inUse == 0) return;
+  v->inUse = 0;
+  v->selected = 0;
+  v->dragged = 0;
+  if (game_->selectedVillager == villager) game_->selectedVillager = -1;
+  if (game_->previousVillager == villager) game_->previousVillager = -1;
+  if (game_->stewEffectVillager == villager) game_->stewEffectVillager = -1;
+  if (game_->outfitRequestVillager == villager) game_->outfitRequestVillager = -1;
+  while (soundEmitters_->RemoveForVillager(villager)) {
+  }
 }
 
 void Village::SelectVillager(int villager) {
