@@ -62,6 +62,19 @@ TEST_F(StoryEventTest, TheChooserTriesTenTimesAndTurnsDownStoriesThatCannotHappe
        },
        {2, 15},
        StoryEventId::HugeCoconut},
+      {"ten people without a hut turn down the savage child",
+       [](StoryEventTest& t) {
+         for (int i = 0; i < 7; ++i) t.Add("Kin", 1, 300);
+       },
+       {4, 5},
+       StoryEventId::VoicesInTheBrush},
+      {"a hut houses them",
+       [](StoryEventTest& t) {
+         for (int i = 0; i < 7; ++i) t.Add("Kin", 1, 300);
+         t.record().projects[WorkTarget::Hut1].done = 1;
+       },
+       {4},
+       StoryEventId::SavageChild},
       {"a dead child is no child",
        [](StoryEventTest& t) { t.villager(t.boy).health = 0; },
        {10, 16},

@@ -43,8 +43,12 @@ class StoryOutcomeTest : public EventTest {
   void Choose(ScriptedRandom& random, StoryEventId event) {
     random.Then(22, event);
     if (StoryEvent(event).teller == StoryTeller::Stranger) return;
-    random.Then(StoryEvent(event).teller == StoryTeller::Any ? 3 : 1,
-                StoryEvent(event).teller == StoryTeller::Any ? man : 0);
+    // Anyone is drawn from all the living, the man coming first; the others
+    // are the only one of their kind.
+    int living = 0;
+    for (const Villager& v : village().villagers) living += v.inUse != 0 && v.health > 0;
+    const bool anyone = StoryEvent(event).teller == StoryTeller::Any;
+    random.Then(anyone ? living : 1, anyone ? man : 0);
   }
 };
 
@@ -407,6 +411,17 @@ const OutcomeCase kCases[] = {
        EXPECT_EQ(twin.age, 400);
        EXPECT_EQ(twin.farming, 40);
      }},
+    {"no room for a baby, no double",
+     StoryEventId::SilverMirror,
+     2,
+     {},
+     574,
+     "",
+     {},
+     [](T& t) {
+       for (int i = 0; i < 7; ++i) t.Add("Kin", 1, 300);
+     },
+     [](T& t, D) { EXPECT_EQ(t.game().GetPopulation(), 10); }},
     {"the coconut softens in the pond", StoryEventId::HugeCoconut, 1, {}, 578, "", {}},
     {"the coconut is hurled from the rock",
      StoryEventId::HugeCoconut,
@@ -524,7 +539,30 @@ const OutcomeCase kCases[] = {
      {},
      nullptr,
      [](T& t, D) { EXPECT_EQ(t.villager(t.man).parenting, 72); }},
-    {"he hides to catch the poet", StoryEventId::LoveNote, 2, {{1, 0}}, 604, "", {}},
+    {"he hides to catch the poet",
+     StoryEventId::LoveNote,
+     2,
+     {{1, 0}},
+     604,
+     "",
+     {},
+     nullptr,
+     [](T& t, D) {
+       EXPECT_STREQ(t.villager(t.woman).babyFatherName, "Kalani");
+       EXPECT_EQ(t.villager(t.woman).babyFatherFamily, t.villager(t.man).familyIndex);
+       EXPECT_EQ(t.record().stats[StatIndex::BabiesMade], 1);
+     }},
+    {"the poet is caught where there is no room for a baby",
+     StoryEventId::LoveNote,
+     2,
+     {{1, 0}},
+     604,
+     "",
+     {},
+     [](T& t) {
+       for (int i = 0; i < 7; ++i) t.Add("Kin", 1, 300);
+     },
+     [](T& t, D) { EXPECT_EQ(t.record().stats[StatIndex::BabiesMade], 0); }},
     {"the pearl is kept",
      StoryEventId::WhitePearl,
      1,
@@ -658,27 +696,29 @@ TEST_F(StoryOutcomeTest, TheCrystalBallAloneSwapsNothing) {
   EXPECT_STREQ(villager(boy).name, "Keoni") << "the dead trade nothing";
 }
 
-// With every record in use nobody can join: the answer is told, the stocks
-// change as it says, and no villager is made over another.
+// With every record in use (the dead wait there for their burial) nobody can
+// join, though housing has room: the answer is told, the stocks change as it
+// says, and no villager is made over another.
 TEST_F(StoryOutcomeTest, AFullVillageTakesNoBoyAndNoDouble) {
   for (auto [event, answer] : {std::pair{StoryEventId::SavageChild, 1}, {StoryEventId::SilverMirror, 2}}) {
     SCOPED_TRACE(Text(StoryEvent(event).story).substr(0, 20));
     MakeStoryVillage();
-    while (AddVillager(800, 700, 2, 300) != -1) {
+    while (AddCorpse(800, 700, 300) != -1) {
     }
+    ASSERT_TRUE(village().HousingAllowsBirth());
     const Villager last = villager(Village::kSlots - 1);
-    const int population = game().GetPopulation();
     ScriptedRandom random;
-    random.Then(22, event).Then(population, man).ThenAnything();
+    random.Then(22, event).Then(3, man).ThenAnything();
     RandomEventDialog dialog;
     dialog.OnNotify(ControlClicked,
                     answer == 1 ? RandomEventDialog::kChoiceAId : RandomEventDialog::kChoiceBId);
-    EXPECT_EQ(game().GetPopulation(), population);
-    EXPECT_STREQ(villager(Village::kSlots - 1).name, last.name);
+    EXPECT_EQ(game().GetPopulation(), 3);
+    EXPECT_EQ(villager(Village::kSlots - 1).health, 0);
+    EXPECT_EQ(villager(Village::kSlots - 1).x, last.x) << "the last record is untouched";
     EXPECT_EQ(game().selectedVillager, man) << "the selection stays with the story's villager";
     if (event == StoryEventId::SavageChild) {
-      EXPECT_EQ(record().food, 0) << "three times 500 from 1000";
-      EXPECT_NE(dialog.ResultText().find("lose 1500 food"), std::string::npos) << "the whole loss is told";
+      EXPECT_EQ(record().food, kFood - 500);
+      EXPECT_EQ(dialog.ResultText(), Told(Text(520), "Kalani", 1) + "Your villagers lose 500 food.");
     }
   }
 }
