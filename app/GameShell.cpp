@@ -190,9 +190,7 @@ void GameShell::TearDown(const char* name, const std::function<void()>& step) {
 
 void GameShell::Shutdown() {
   InputDispatcher::Instance()->Unregister(this, EventMaskNotify);
-  // The current tribe (slot 0, the settings, while none is current), then the settings.
-  game_->Save(game_->settings.currentSlot);
-  game_->Save(0);
+  game_->SaveOnExit();
 
   for (const Screen& row : Screens()) TearDown(row.name, [&] { Slot(row).reset(); });
 

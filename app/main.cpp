@@ -1,9 +1,22 @@
 // The program's entry point.
 #include "app/GameShell.h"
 #include "engine/InputDispatcher.h"
+#include "engine/Log.h"
 #include "engine/frame/SingleInstance.h"
+#include "engine/platform/sdl/DisplayLoss.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/Game.h"
+
+namespace {
+
+// A display that goes away under the game (its X server ended) ends the game
+// at once, with the saves of a shut-down.
+void SaveForLostDisplay() {
+  Log::Instance()->Printf("The display went away: the game saves and ends.");
+  Game::Instance()->SaveOnExit();
+}
+
+}  // namespace
 
 int main() {
   platform::sdl::InstallSdlBackend();
@@ -15,6 +28,7 @@ int main() {
     Game::Destroy();
     return 0;
   }
+  platform::sdl::OnDisplayLost(SaveForLostDisplay);
   {
     // The window and the display exist from here; the shell's shut-down
     // destroys the services (the sound bank with them), its end the window,
@@ -25,6 +39,7 @@ int main() {
       shell.Shutdown();
     }
   }
+  platform::sdl::OnDisplayLost(nullptr);  // nothing left to save
   Game::Destroy();
   InputDispatcher::Destroy();
   return 0;

@@ -68,6 +68,9 @@ class Game : public App {
   // The settings, the current tribe and its second copy; false when the
   // settings or the tribe could not be written (the copy's result is ignored).
   bool SaveAll();
+  // What the program saves as it ends: the current tribe (the settings while
+  // none is current), then the settings; no second copy.
+  void SaveOnExit();
   // Once the wall clock is past the autosave deadline: the deadline moves 600
   // seconds on from now, then SaveAll. Called at the end of every frame.
   void AutosaveTick();

@@ -264,6 +264,11 @@ bool Game::SaveAll() {
   return ok;
 }
 
+void Game::SaveOnExit() {
+  Save(settings.currentSlot);
+  Save(0);
+}
+
 void Game::AutosaveTick() {
   const int64_t now = Clock::Now();
   if (nextAutosaveTime - now > kAutosaveInterval) {
