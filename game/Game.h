@@ -117,6 +117,10 @@ class Game : public App {
   // Posts a message for the screen of that state into the first free queue
   // entry; false (and nothing stored) when all ten are taken.
   bool QueueMessage(int32_t textId, int32_t state);
+  // Queues the one-shot message for the main screen while its flag says it is
+  // still to show, and clears the flag once it is queued: with the queue full
+  // it stays due. True when queued.
+  bool QueueOneShot(int32_t textId);
   bool IsMessageShowing() const { return messageShowing != 0; }
   // Shows the message as a popup over the calling screen and returns when it
   // has closed: true when it closed other than by its OK button (the screen
@@ -148,6 +152,14 @@ class Game : public App {
   bool IsFishStockExhausted() const;
   bool IsCollectionComplete(int firstKind) const;
   bool AllPuzzlesSolved() const;
+  // Tech points change by delta and stay within 0 to the counter's top: a
+  // loss stops at 0, a gain at the largest value the save holds.
+  void ChangeTechPoints(int64_t delta);
+  // Points won by work: the tech points and the points-earned statistic rise.
+  void EarnTechPoints(int32_t points);
+  // The whole hours of play stored when a project completes; at least 1, so 0
+  // still reads as "not solved".
+  int32_t SolveHoursNow() const;
   int GetKarma() const { return 0; }
   int CountIngredient(int32_t herb) const;
   void ResetStewPot();

@@ -72,10 +72,7 @@ bool Game::CheckBirdsEatCrops() {
   bool birds = record.projects[WorkTarget::Dam].done == 1 &&
                record.projects[WorkTarget::Scarecrow].done == 0 && record.birdFreeHarvests <= 0;
   // The one-shot flag stays set while the queue is full, so the news comes later.
-  if (birds && record.messageFlags[TextId::BirdsMessage] != 0 &&
-      QueueMessage(TextId::BirdsMessage, ScreenState::MainGame)) {
-    record.messageFlags[TextId::BirdsMessage] = 0;
-  }
+  if (birds) QueueOneShot(TextId::BirdsMessage);
   return birds;
 }
 
@@ -87,6 +84,18 @@ bool Game::IsCollectionComplete(int firstKind) const {
   if (firstKind < 0 || firstKind + kCollectionSize > kCollectableKinds) return false;
   return std::all_of(record.collected + firstKind, record.collected + firstKind + kCollectionSize,
                      [](uint8_t c) { return c != 0; });
+}
+
+int32_t Game::SolveHoursNow() const { return std::max(1, GetHoursPlayed()); }
+
+void Game::ChangeTechPoints(int64_t delta) {
+  record.techPoints = static_cast<int32_t>(std::clamp<int64_t>(record.techPoints + delta, 0, INT32_MAX));
+}
+
+void Game::EarnTechPoints(int32_t points) {
+  ChangeTechPoints(points);
+  int32_t& earned = record.stats[StatIndex::PointsEarned];
+  earned = static_cast<int32_t>(std::min<int64_t>(int64_t{earned} + points, INT32_MAX));
 }
 
 bool Game::AllPuzzlesSolved() const {
@@ -160,7 +169,7 @@ void Game::CookStew() {
     if (special && record.messageFlags[TextId::StewPuzzleMessage] != 0) {
       if (QueueMessage(TextId::StewPuzzleMessage, ScreenState::MainGame)) {
         puzzle.done = 1;
-        record.solveHours[WorkTarget::StewPuzzle] = std::max(1, GetHoursPlayed());
+        record.solveHours[WorkTarget::StewPuzzle] = SolveHoursNow();
         record.messageFlags[TextId::StewPuzzleMessage] = 0;
         found = 1;
         ++record.stats[StatIndex::SpecialStewsFound];

@@ -98,10 +98,7 @@ bool LifeSimulation::FireBurns(uint32_t now) const {
   return game_.record.fireUntil != 0 && static_cast<uint32_t>(game_.record.fireUntil) > now;
 }
 
-void LifeSimulation::QueueOnce(int32_t textId) {
-  uint8_t& due = game_.record.messageFlags[textId];
-  if (due != 0 && game_.QueueMessage(textId, ScreenState::MainGame)) due = 0;
-}
+void LifeSimulation::QueueOnce(int32_t textId) { game_.QueueOneShot(textId); }
 
 void LifeSimulation::Tick() {
   GameRecord& record = game_.record;

@@ -368,13 +368,10 @@ int Village::MakeElderTotem(int villager) {
   ProjectState& puzzle = record.projects[WorkTarget::ElderTotemPuzzle];
   if (puzzle.done == 0) {
     puzzle.done = 1;
-    record.solveHours[WorkTarget::ElderTotemPuzzle] = std::max(1, game_->GetHoursPlayed());
+    record.solveHours[WorkTarget::ElderTotemPuzzle] = game_->SolveHoursNow();
   }
   // The one-shot news stays due while the message queue is full.
-  if (record.messageFlags[TextId::TotemMessage] != 0 &&
-      game_->QueueMessage(TextId::TotemMessage, ScreenState::MainGame)) {
-    record.messageFlags[TextId::TotemMessage] = 0;
-  }
+  game_->QueueOneShot(TextId::TotemMessage);
 
   Villager& v = villagers[index];
   v.x = honoured->x;

@@ -40,13 +40,7 @@ void Village::RefuseAndRunAway(int villager, bool forgetTask) {
   RunAway(villager);
 }
 
-bool Village::ShowTipOnce(int32_t textId) {
-  if (textId < 0 || textId >= kMessageFlagCount) return false;
-  uint8_t& due = game_->record.messageFlags[textId];
-  if (due == 0 || !game_->QueueMessage(textId, ScreenState::MainGame)) return false;
-  due = 0;
-  return true;
-}
+bool Village::ShowTipOnce(int32_t textId) { return game_->QueueOneShot(textId); }
 
 void Village::RunAway(int villager) {
   ScriptSteps s = ScriptFor(villager, "RunAway");

@@ -268,6 +268,27 @@ TEST_F(GameRules, HoursPlayedNeverRunBackwards) {
   EXPECT_EQ(game->GetHoursPlayed(), 0);
 }
 
+TEST_F(GameRules, TechPointsNeverGoBelowZeroNorWrap) {
+  GameRecord& r = game->record;
+  struct Case {
+    int32_t points;
+    int64_t change;
+    int32_t after;
+  } cases[] = {
+      {1000, -400, 600}, {1000, -1000, 0}, {1000, -5000, 0}, {0, -1, 0}, {INT32_MAX - 5, 10, INT32_MAX}, {7, 3, 10},
+  };
+  for (const Case& c : cases) {
+    r.techPoints = c.points;
+    game->ChangeTechPoints(c.change);
+    EXPECT_EQ(r.techPoints, c.after) << c.points << " changed by " << c.change;
+  }
+  r.techPoints = 5;
+  r.stats[StatIndex::PointsEarned] = INT32_MAX - 1;
+  game->EarnTechPoints(4);
+  EXPECT_EQ(r.techPoints, 9);
+  EXPECT_EQ(r.stats[StatIndex::PointsEarned], INT32_MAX);
+}
+
 TEST_F(GameRules, TechRequirements) {
   struct Case {
     int32_t target, culture, science;
