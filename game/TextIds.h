@@ -175,6 +175,59 @@ inline constexpr int32_t Him = 356;
 inline constexpr int32_t Her = 357;  // also the female possessive
 inline constexpr int32_t His = 358;
 
+// Status texts of the building, food, fire, herb, stew and find work and of
+// the sights and pleasures.
+inline constexpr int32_t NatureCalling = 215;
+inline constexpr int32_t AdmiringMosaic = 244;
+inline constexpr int32_t RebuildingHut = 246;
+inline constexpr int32_t Researching = 247;
+inline constexpr int32_t GatheringFirewood = 250;
+inline constexpr int32_t StartingFire = 251;
+inline constexpr int32_t MakingCuttingTool = 252;
+inline constexpr int32_t RetrievingCauldron = 253;
+inline constexpr int32_t GatheringDryGrass = 254;
+inline constexpr int32_t StudyingPlant = 262;
+inline constexpr int32_t PlantingCrops = 264;
+inline constexpr int32_t HarvestingCrops = 265;
+inline constexpr int32_t AdmiringGong = 266;
+inline constexpr int32_t RingingGong = 267;
+inline constexpr int32_t ObservingGong = 268;
+inline constexpr int32_t ReadingWall = 269;
+inline constexpr int32_t UncoveringRuins = 286;
+inline constexpr int32_t BuildingDam = 287;
+inline constexpr int32_t BuildingScarecrow = 288;
+inline constexpr int32_t StartingStew = 289;
+inline constexpr int32_t AddingHerb = 290;
+inline constexpr int32_t AddingFood = 291;
+inline constexpr int32_t AddingWater = 292;
+inline constexpr int32_t CuttingBriars = 298;
+inline constexpr int32_t PickingMushroom = 299;
+inline constexpr int32_t CollectingNewItem = 300;
+inline constexpr int32_t CollectingUncommonItem = 301;
+inline constexpr int32_t CollectingRareItem = 302;
+inline constexpr int32_t CollectingForScientists = 303;
+inline constexpr int32_t GoingSwimming = 305;
+inline constexpr int32_t CatchingAlgaeFish = 307;
+inline constexpr int32_t WateringCrops = 311;
+inline constexpr int32_t CuriousAboutFlower = 316;
+inline constexpr int32_t CaringForBaby = 320;
+inline constexpr int32_t UnsureWhatToDo = 321;
+inline constexpr int32_t WorriedAboutFood = 826;
+inline constexpr int32_t EnjoyingPond = 844;
+
+// What the work and its scripts post to the status line.
+inline constexpr int32_t FeelsHealthier = 9;
+inline constexpr int32_t AttemptingResearch = 27;
+inline constexpr int32_t HerbUnderstood = 29;
+inline constexpr int32_t InjuredAtWork = 31;
+inline constexpr int32_t FoundCrab = 68;
+inline constexpr int32_t TooFewPointsForClothes = 145;
+inline constexpr int32_t SpecialWoodNeeded = 167;
+inline constexpr int32_t TooLittleFoodForStew = 294;
+inline constexpr int32_t NoFireBurning = 295;
+inline constexpr int32_t NotEnoughAlgaeFish = 308;
+inline constexpr int32_t TooHardAlone = 849;
+
 // One-shot messages: a new game sets the flags of these ids (389 has no text).
 inline constexpr int32_t FirstOneShot = 389;
 inline constexpr int32_t LastOneShot = 481;
@@ -227,6 +280,8 @@ inline constexpr int32_t NotSickHint = 430;
 inline constexpr int32_t ConfusedHint = 435;
 
 // Milestone messages.
+inline constexpr int32_t CollectableMessage = 413;
+inline constexpr int32_t FoodSecureMessage = 443;
 inline constexpr int32_t OldEnoughToWorkMessage = 444;
 inline constexpr int32_t SkillMasteredMessage = 448;
 inline constexpr int32_t StoryTimeMessage = 449;
@@ -238,8 +293,26 @@ inline constexpr int32_t NewRecipeMessage = 454;
 inline constexpr int32_t CoconutsLowMessage = 455;
 inline constexpr int32_t TribeLostMessage = 456;
 inline constexpr int32_t BirdsMessage = 457;
+inline constexpr int32_t LovelyHutMessage = 458;
+inline constexpr int32_t ScarecrowMessage = 460;
 inline constexpr int32_t TotemMessage = 461;
+inline constexpr int32_t HospitalMessage = 462;
+inline constexpr int32_t HerbMasteryMessage = 463;
+inline constexpr int32_t SewingHutMessage = 464;
+inline constexpr int32_t DamMessage = 465;
+inline constexpr int32_t CuttingToolMessage = 466;
 inline constexpr int32_t StewPuzzleMessage = 467;
+inline constexpr int32_t VineWallMessage = 468;
+inline constexpr int32_t RuinsDigMessage = 469;
+inline constexpr int32_t BoxedGongMessage = 470;
+inline constexpr int32_t SunkenGongMessage = 471;
+inline constexpr int32_t BriarsMessage = 472;
+inline constexpr int32_t InlaidGongMessage = 473;
+inline constexpr int32_t GongRestoredMessage = 474;
+inline constexpr int32_t SustainableFishingMessage = 475;
+inline constexpr int32_t HutMessage = 476;  // every hut's; its flag stays set
+inline constexpr int32_t FirstCollectionMessage = 477;  // one per set, in set order
+inline constexpr int32_t AllCollectionsMessage = 481;
 
 // Epitaphs: two for each best skill, two for the young, one for an elder with a totem.
 inline constexpr int32_t ChildOfTheEarth = 483;

@@ -46,6 +46,30 @@ inline constexpr bool IsInstantAction(int32_t type) {
          (type >= ActionType::PlaySound && type <= ActionType::HintIfSelected);
 }
 
+// The work a player taught by a drop, which an idle villager takes up again;
+// 0 none.
+namespace taught_task_enum {
+enum TaughtTask : int32_t {
+  None = 0,
+  Coconuts = 3,
+  Research = 4,
+  Crops = 5,
+  Fishing = 6,
+  Herbs = 9,
+  Hut1 = 11,
+  Hut2 = 12,
+  Hut3 = 13,
+  Hospital = 14,
+  SewingHut = 15,
+  Dam = 16,
+  LovelyHut = 17,
+  Briars = 18,
+  RuinsDig = 19,
+  Vines = 20,
+};
+}  // namespace taught_task_enum
+using taught_task_enum::TaughtTask;
+
 // How an action joins a queue.
 namespace push_mode_enum {
 enum PushMode : int32_t {
@@ -120,6 +144,7 @@ enum Interest : int32_t {
   Resting = 2,
   Laundry = 3,
   Medicine = 4,
+  Turnips = 5,
   Heights = 16,
   TheOcean = 17,
   Playing = 18,

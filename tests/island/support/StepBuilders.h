@@ -15,6 +15,7 @@ inline Step Pose(uint32_t s, int32_t posture = 0) { return {ActionType::Pose, 0,
 inline Step Crouch(uint32_t s) { return {ActionType::Crouch, 0, 0, s, 0}; }
 inline Step Work(uint32_t s) { return {ActionType::WorkAnim, 0, 0, s, 0}; }
 inline Step Fidget(uint32_t s) { return {ActionType::Fidget, 0, 0, s, 0}; }
+inline Step Swim(uint32_t s) { return {ActionType::Swim, 0, 0, s, 0}; }
 inline Step Hide(uint32_t s) { return {ActionType::Hidden, 0, 0, s, 0}; }
 inline Step Wave(uint32_t s) { return {ActionType::Wave, 0, 0, s, 0}; }
 inline Step Jump(uint32_t s = 0) { return {ActionType::Jump, 0, 0, s, 0}; }
