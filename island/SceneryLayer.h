@@ -111,7 +111,7 @@ class SceneryLayer : public SceneryLink {
 
   // Empties the list and adds every sprite the game's state calls for, in
   // drawing order. A sprite beyond the 256th is dropped.
-  void Rebuild();
+  void Rebuild() override;
   // The list, then the overlay, in island-view coordinates.
   void Draw();
   // Moves the waves (unless the game is paused) and draws them.

@@ -43,6 +43,7 @@ class FakeVillage : public FakeVillageBase {
 
 class FakeScenery : public SceneryLink {
  public:
+  void Rebuild() override {}
   void SetOverlayImage(Image* image, int x, int y) override {
     overlay = image;
     placed.push_back({x, y});
