@@ -4,24 +4,34 @@
 #include "engine/InputDispatcher.h"
 #include "engine/Log.h"
 
+Dialog::ModalHook Dialog::modalHook_;
+
 Dialog::~Dialog() { DeleteChildren(); }
+
+void Dialog::SetModalHook(ModalHook hook) { modalHook_ = std::move(hook); }
 
 int Dialog::DoModal(Window* background, bool live) {
   background_ = background;
   live_ = live;
+  // A copy: the hook may open further dialogs, or replace itself.
+  const ModalHook hook = modalHook_;
   Graphics* graphics = Graphics::Instance();
-  if (!graphics) {
+  if (!hook && !graphics) {
     // No frames can be shown, so no input could ever close the dialog.
     Log::Instance()->Printf("A dialog was opened before the display existed.");
     return GetResult();
   }
   SetActive(true);  // the dialog first, its controls after it, so they hear events first
   if (!live) InputDispatcher::Instance()->SetStop(this);
-  do {
-    Update();
-    Draw();
-    graphics->Present();  // every input handler runs in here
-  } while (!IsClosed() && !graphics->IsQuitRequested());
+  if (hook) {
+    hook(*this);
+  } else {
+    do {
+      Update();
+      Draw();
+      graphics->Present();  // every input handler runs in here
+    } while (!IsClosed() && !graphics->IsQuitRequested());
+  }
   SetActive(false);
   return GetResult();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/Window.h"
 
 // A window run modally over the window that opened it, in its own update,
@@ -19,6 +21,13 @@ class Dialog : public Window {
   // a background the dialog is drawn over black.
   int DoModal(Window* background, bool live);
 
+  // Stands in for the modal loop of every DoModal while set (tests): it is
+  // given the dialog, active and registered as the loop would have it, plays
+  // the player's part (clicks through OnNotify, frames through Update) and
+  // returns; DoModal then returns the dialog's result. Empty: the real loop.
+  using ModalHook = std::function<void(Dialog& dialog)>;
+  static void SetModalHook(ModalHook hook);
+
   // The rectangle of that size centred on the screen.
   void CenterOnScreen(int width, int height);
   // Keeps the size, puts the top-left corner at (x, y).
@@ -37,4 +46,7 @@ class Dialog : public Window {
  protected:
   Window* background_ = nullptr;  // not owned
   bool live_ = false;
+
+ private:
+  static ModalHook modalHook_;
 };

@@ -196,8 +196,8 @@ class Game : public App {
   EffectSprites* effects = nullptr;
   SceneryLink* scenery = nullptr;            // set by the scenery layer while it exists
   CollectablesLink* collectables = nullptr;  // set by the collectable spawner while it exists
-  int64_t nextAutosaveTime = 0;  // wall clock
-  uint8_t messageShowing = 0;    // 1 while a message popup is up
+  int64_t nextAutosaveTime = 0;              // wall clock
+  uint8_t messageShowing = 0;                // 1 while a message popup is up
 
   static constexpr int kSecondCopyOffset = 20;       // tribe n's second copy lives in slot n + 20
   static constexpr int64_t kAutosaveInterval = 600;  // wall-clock seconds

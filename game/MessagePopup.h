@@ -31,6 +31,7 @@ class MessagePopup : public Popup {
   ~MessagePopup() override;
 
   bool IsTutorialLayout() const { return tutorialLayout_; }
+  int32_t GetTextId() const { return textId_; }
 
   bool OnMouse(EventType, int, int) override { return false; }
   // No key closes a message.

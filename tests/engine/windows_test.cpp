@@ -289,6 +289,38 @@ TEST_F(DialogTest, ModalPopupVeilsAFrozenScreenThatGetsNoInput) {
   EXPECT_EQ(screen.notes, std::vector<std::string>{"32769:0"});
 }
 
+TEST_F(DialogTest, AModalHookPlaysThePlayersPartInPlaceOfTheLoop) {
+  struct Case {
+    bool live;
+    bool blocksTheScreen;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.live ? "live" : "a stop");
+    TestPopup popup(false);
+    popup.SetFrame(cells.get(), 100, 50);
+    int calls = 0;
+    screen.mouse.clear();
+    Dialog::SetModalHook([&](Dialog& dialog) {
+      ++calls;
+      EXPECT_EQ(&dialog, &popup);
+      EXPECT_TRUE(dialog.IsActive()) << "registered as in the loop";
+      EXPECT_EQ(dialog.IsLive(), c.live);
+      InputDispatcher::Instance()->DispatchMouse(MouseDown, 10, 10);
+      dialog.Update();  // a frame, the live background's with it
+      popup.result = 7;
+    });
+    const int flips = display().flips, updates = screen.updates;
+    EXPECT_EQ(popup.DoModal(&screen, c.live), 7);
+    Dialog::SetModalHook(nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(popup.frames, 1) << "only the frame the hook ran";
+    EXPECT_EQ(display().flips, flips) << "nothing presented";
+    EXPECT_EQ(screen.updates - updates, c.live ? 1 : 0);
+    EXPECT_EQ(screen.mouse.empty(), c.blocksTheScreen);
+    EXPECT_FALSE(popup.IsActive());
+  }
+}
+
 TEST_F(DialogTest, LivePopupKeepsTheScreenRunningWithoutAVeilAndItsFrameAtSeventyPercent) {
   TestPopup popup(false);
   popup.SetFrame(cells.get(), 100, 50);

@@ -168,3 +168,17 @@ TEST_F(TutorialTest, OnlyTheInstructionsThatWaitForThePlayerAreSteps) {
 }
 
 }  // namespace
+
+TEST_F(TutorialTest, AOneShotIsPostedOnceAndAFullQueueKeepsItsFlagForLater) {
+  SetFlags(TextId::FirstOneShot, TextId::LastOneShot, 1);
+  EXPECT_TRUE(game->QueueOneShot(TextId::Welcome));
+  EXPECT_EQ(game->record.messageFlags[TextId::Welcome], 0);
+  EXPECT_FALSE(game->QueueOneShot(TextId::Welcome)) << "shown once per tribe";
+  EXPECT_EQ(Queued(), std::vector<int>{TextId::Welcome});
+
+  for (int i = 1; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::Tech));
+  EXPECT_FALSE(game->QueueOneShot(TextId::BirdsMessage));
+  EXPECT_EQ(game->record.messageFlags[TextId::BirdsMessage], 1) << "still to show";
+  EXPECT_FALSE(game->QueueOneShot(-1));
+  EXPECT_FALSE(game->QueueOneShot(kMessageFlagCount));
+}
