@@ -26,6 +26,11 @@ template <typename S>
 std::unique_ptr<Window> New(IslandServices&) {
   return std::make_unique<S>();
 }
+// A screen made over the services.
+template <typename S>
+std::unique_ptr<Window> NewOver(IslandServices& services) {
+  return std::make_unique<S>(services);
+}
 
 using MakeScreen = std::unique_ptr<Window> (*)(IslandServices&);
 
@@ -77,7 +82,7 @@ Row OnEntryTo(int entry, int state, const char* name, MakeScreen make) {
 // In the order shut-down deletes them; rows made together are made in this
 // order too (the puzzles, the collections and the help; the intro pages).
 const GameShell::Screen GameShell::kScreens[] = {
-    AtStage(1, ScreenState::MainGame, "MainScreen", New<MainScreen>).Before(&GameShell::SetUpBirds),
+    AtStage(1, ScreenState::MainGame, "MainScreen", NewOver<MainScreen>).Before(&GameShell::SetUpBirds),
     AtStage(2, ScreenState::Title, "TitleScreen", New<TitleScreen>).After(&GameShell::RestDragonflies),
     AtStage(3, ScreenState::VillagerDetail, "VillagerDetailScreen", New<VillagerDetailScreen>),
     AtStage(4, ScreenState::Puzzles, "PuzzleScreen", New<PuzzleScreen>),

@@ -162,6 +162,94 @@ inline constexpr int32_t Minutes = 344;  // "min"
 inline constexpr int32_t ChooseOutfit = 361;
 inline constexpr int32_t OkButton = 111;
 
+// The main screen's status line: its fixed texts, then the texts shown with a value.
+inline constexpr int32_t WelcomeStatus = 26;
+inline constexpr int32_t FoodAvailable = 44;
+inline constexpr int32_t ThornsCleared = 45;
+inline constexpr int32_t TribeLost = 56;
+inline constexpr int32_t GamePaused = 69;
+inline constexpr int32_t TechPointsValue = 71;
+inline constexpr int32_t Hut1Built = 74;
+inline constexpr int32_t Hut2Built = 75;
+inline constexpr int32_t Hut3Built = 76;
+inline constexpr int32_t VinesRemoved = 77;
+inline constexpr int32_t LovelyHutRepaired = 78;
+inline constexpr int32_t HospitalBuilt = 79;
+inline constexpr int32_t SewingHutBuilt = 80;
+inline constexpr int32_t FireHoursLeft = 81;
+inline constexpr int32_t DamBuilt = 82;
+inline constexpr int32_t RuinsRestored = 83;
+inline constexpr int32_t CropsLeft = 84;
+inline constexpr int32_t MinutesToCrops = 85;
+inline constexpr int32_t CoconutsLeft = 87;
+inline constexpr int32_t HerbsNeeded = 296;
+inline constexpr int32_t StewReady = 297;
+
+// The main screen's buttons and HUD captions.
+inline constexpr int32_t FoodCaption = 2;
+inline constexpr int32_t TechPointsCaption = 70;
+inline constexpr int32_t MenuButton = 113;
+inline constexpr int32_t PuzzlesButton = 115;
+inline constexpr int32_t CollectionsButton = 116;
+inline constexpr int32_t MapButton = 117;
+inline constexpr int32_t TechButton = 118;
+inline constexpr int32_t DetailButton = 119;
+inline constexpr int32_t PopulationCaption = 124;
+inline constexpr int32_t ActionCaption = 127;  // the name and skill captions are the detail screen's
+inline constexpr int32_t ReplayTutorial = 388;
+
+// The selected villager's rank and job on the HUD.
+inline constexpr int32_t Untrained = 128;
+inline constexpr int32_t ApprenticeRank = 130;
+inline constexpr int32_t TraineeRank = 131;
+inline constexpr int32_t AdeptRank = 132;
+inline constexpr int32_t MasterRank = 133;
+inline constexpr int32_t EsteemedElderRank = 134;
+inline constexpr int32_t FarmerJob = 135;
+inline constexpr int32_t ParentJob = 136;
+inline constexpr int32_t BuilderJob = 137;
+inline constexpr int32_t ScientistJob = 138;
+inline constexpr int32_t DoctorJob = 139;
+
+// What a carried villager sees at a place: "He" or "She" goes in front, but
+// for the texts marked alone.
+inline constexpr int32_t SeesMushroom = 141;
+inline constexpr int32_t LooksExcitedly = 142;
+inline constexpr int32_t CouldBuild = 143;
+inline constexpr int32_t SeesOcean = 146;
+inline constexpr int32_t SeesAlgae = 147;
+inline constexpr int32_t SeesUnderWater = 148;
+inline constexpr int32_t SeesCoveredFloor = 149;
+inline constexpr int32_t SeesMosaic = 150;
+inline constexpr int32_t SeesRestoration = 151;
+inline constexpr int32_t CouldBuildDam = 152;
+inline constexpr int32_t StreamBarelyPasses = 153;
+inline constexpr int32_t SeesSomething = 154;
+inline constexpr int32_t TooDeep = 155;
+inline constexpr int32_t IdentifiesFish = 156;
+inline constexpr int32_t SeesLagoon = 157;
+inline constexpr int32_t CouldClimb = 158;
+inline constexpr int32_t CannotClimbYet = 159;
+inline constexpr int32_t TreesEmpty = 160;  // alone
+inline constexpr int32_t SeesTwistedWood = 164;
+inline constexpr int32_t CouldMakeScarecrow = 165;
+inline constexpr int32_t SeesFlexibleWood = 166;
+inline constexpr int32_t CouldResearch = 168;
+inline constexpr int32_t SpotForFire = 169;  // alone
+inline constexpr int32_t SeesFire = 170;
+inline constexpr int32_t SeesDryGrass = 173;
+inline constexpr int32_t SeesDryWood = 174;
+inline constexpr int32_t SeesStrangePlant = 175;
+inline constexpr int32_t SeesHospital = 176;
+inline constexpr int32_t SeesSewingHut = 177;
+inline constexpr int32_t NeedsIrrigation = 178;
+inline constexpr int32_t CanWorkFields = 182;
+inline constexpr int32_t SeesUnfinishedScarecrow = 183;
+inline constexpr int32_t SeesBurialGround = 184;
+inline constexpr int32_t SeesThorns = 185;
+inline constexpr int32_t SeesVines = 186;
+inline constexpr int32_t SeesWritings = 187;
+
 // The likes and dislikes, one comma list each: entry n is Interest n.
 inline constexpr int32_t LikesList = 323;
 inline constexpr int32_t DislikesList = 324;
@@ -245,7 +333,9 @@ inline constexpr int32_t LastTutorialStep = 414;  // the instructions that wait 
 
 // The tutorial's instructions that move the camera or point an arrow.
 inline constexpr int32_t DragViewStep = 390;
+inline constexpr int32_t DragViewDone = 391;
 inline constexpr int32_t VillagerSelectedDone = 393;
+inline constexpr int32_t VillagerMovedDone = 395;
 inline constexpr int32_t FishingStep = 396;
 inline constexpr int32_t FishingDone = 397;  // the first fish caught
 inline constexpr int32_t ResearchStep = 398;
@@ -254,6 +344,7 @@ inline constexpr int32_t TechScreenStep = 400;
 inline constexpr int32_t FirewoodStep = 402;
 inline constexpr int32_t KindlingStep = 404;
 inline constexpr int32_t FirePitStep = 406;
+inline constexpr int32_t FirePitDone = 407;
 inline constexpr int32_t PuzzlesScreenStep = 408;
 inline constexpr int32_t MatingDone = 411;  // the first couple gone indoors
 inline constexpr int32_t ShellStep = 412;
@@ -270,6 +361,9 @@ inline constexpr int32_t TechWelcome = 401;
 inline constexpr int32_t DetailWelcome = 421;
 // The first skill preference set on the detail screen.
 inline constexpr int32_t FirstPreferredSkill = 436;
+// The tutorial's closing words.
+inline constexpr int32_t RealTimeGame = 433;
+inline constexpr int32_t BasicsMastered = 434;
 // The tutorial's hints end here: after No only the welcome stays among them.
 inline constexpr int32_t LastTutorialHint = 445;
 // Hints after a first failure.
@@ -373,5 +467,8 @@ inline constexpr int32_t DoubleSpeed = 891;
 inline constexpr int32_t FullscreenCaption = 892;
 inline constexpr int32_t On = 893;
 inline constexpr int32_t Off = 894;
+
+// Questions.
+inline constexpr int32_t NewClothesQuestion = 820;
 
 }  // namespace TextId

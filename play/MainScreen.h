@@ -1,16 +1,177 @@
 #pragma once
-#include "engine/Window.h"
+#include <cstdint>
+#include <memory>
+#include <string>
 
-// The main game screen: the island view with the villagers the player teaches,
-// the HUD, the status line and the queued messages.
+#include "engine/Window.h"
+#include "island/WorldMapPicture.h"
+
+class BirdFlock;
+class Button;
+class CollectableSpawner;
+class Dragonflies;
+class EffectSprites;
+class Game;
+class Graphics;
+class Image;
+class IslandServices;
+class LifeSimulation;
+class SceneryLayer;
+class SoundBank;
+class SoundEmitters;
+class TextField;
+class TextManager;
+class Village;
+class WalkGrid;
+
+// The main game screen (state MainGame): the island view the player scrolls,
+// with the villagers he teaches, and the HUD around it. Its frame update drives
+// the birds, the villagers, the camera and the positional sounds; every three
+// wall-clock seconds a slow tick runs the life simulation, the finds, the
+// random events, the tutorial and the queued messages (MainScreenSlowTick.cpp).
+// The drawing, the HUD, the hover hints and the status line are in
+// MainScreenHud.cpp.
 //
-// Not built yet: it shows nothing.
+// Made once, with the island's services, and kept for every tribe of the run.
 class MainScreen : public Window {
  public:
-  // Made by the shell on the loading frame that makes the island's services,
-  // right after them.
-  MainScreen();
+  // The HUD buttons' ids.
+  static constexpr int kMenuId = 3, kDetailId = 4, kTechId = 5, kMapId = 6, kPuzzlesId = 7, kReplayId = 8,
+                       kCollectionsId = 9;
+  // The island view on the screen, and the HUD's tip spot.
+  static constexpr Rect kViewRect{205, 5, 795, 480};
+  static constexpr Rect kTipRect{171, 488, 221, 584};
+  // The slow tick's period less one: it runs once the wall clock is past its deadline.
+  static constexpr uint32_t kSlowTickRearm = 2;
+  // After the OK of the tutorial's praise for a scroll or a selection.
+  static constexpr uint32_t kSlowTickRearmAfterPraise = 6;
+  // Game-clock seconds until the villagers plan anew, moved on by each slow tick.
+  static constexpr uint32_t kSettleDelay = 40;
+  // Game-clock seconds a status text and a hover hint stay.
+  static constexpr uint32_t kStatusSeconds = 5, kHintSeconds = 1;
+
+  // The HUD's labels that change.
+  enum class HudLabel { Population, Food, TechPoints, Name, Skill, Action, Status };
+
+  explicit MainScreen(IslandServices& services);
   ~MainScreen() override;
 
-  void DrawBackground() override {}
+  void OnActivate(bool active) override;
+  void OnUpdate() override;
+  void DrawBackground() override;
+
+  // The HUD's values filled in, then its picture.
+  void DrawHud();
+  // Shows a queued message (with its sound, and the village's celebration
+  // for a completed project) over this screen; true when it closed other
+  // than by its OK button. A gesture in progress is ended first.
+  bool ShowMessage(int messageId);
+  // A text, with a value for some ids, in the status line for five
+  // game-clock seconds; the fire pit's text changes nothing while no fire burns.
+  void ShowStatusText(int textId);
+  // What the carried villager could do at that world point (its foot point),
+  // in the status line for one game-clock second.
+  void ShowPlaceHint(int worldX, int worldY);
+
+  // ---- Seams of the input and the drops ---------------------------------------
+
+  // The gesture's lift: the villager hangs on the mouse, held at that screen point.
+  void HoldVillager(int villager, Point hand);
+  int GetHeldVillager() const { return heldVillager_; }
+  // Ends a press, a lift, a carry or a scroll without a drop: a carried
+  // villager is put down on the island where it hangs, off blocked ground.
+  // Called before every modal dialog this screen opens.
+  void CancelGesture();
+  // The camera glides there (keys); (0, 0) means no glide.
+  void GlideTo(Point target) { glideTarget_ = target; }
+  // The camera's step per frame (edge scrolling).
+  void SetScrollVelocity(Point velocity) { scrollVelocity_ = velocity; }
+  // The new-clothes question is asked on the next frame (a drop on the sewing hut).
+  void AskAboutClothes(int villager) { clothesVillager_ = villager; }
+  // The walk grid's codes over the island view, for debugging; nothing in the game turns it on.
+  void ShowWalkGrid(bool on) { showWalkGrid_ = on; }
+
+  // ---- What the screen shows ----------------------------------------------------
+
+  std::string GetHudText(HudLabel label) const;
+  uint32_t GetStatusExpiry() const { return statusExpiry_; }
+  uint32_t GetNextSlowTick() const { return nextSlowTick_; }
+  Point GetScrollVelocity() const { return scrollVelocity_; }
+  Point GetGlideTarget() const { return glideTarget_; }
+  bool IsReplayShown() const { return replayShown_; }
+
+ private:
+  // The frame's steps (MainScreen.cpp).
+  void PlaceFireEffects();
+  void AskClothesQuestion();
+  void OpenOutfitDialog();
+  void UpdateStatusLine();
+  void SpawnAmbientEffects();
+  void MoveCamera();
+  // Keeps the camera within its bounds; the axes that hit one.
+  struct Hit {
+    bool x = false, y = false;
+  };
+  Hit ClampCamera();
+  void MoveHeldWithCamera();
+  // The ruins' chime sounds only while the tribe has uncovered them.
+  void PlaceRuinsChime();
+
+  // The slow tick and its steps (MainScreenSlowTick.cpp).
+  void SlowTick();
+  void TendFinds();
+  void EndFire();
+  void SparkleStew();
+  void QueueEndOfTutorial();
+  void QueueTutorialStep();
+  void ShowQueuedMessage();
+  void ShowStatusFeed();
+  void ShowReplayButton(bool shown);
+  // The random events' turn in the slow tick (MainScreenEvents.cpp).
+  void RunEventScheduler();
+
+  // The status line's text, its expiry from now on.
+  void SetStatusLine(const std::string& text, uint32_t seconds);
+  void ClearStatusLine();
+
+  uint32_t GameNow() const;
+  static uint32_t WallNow();
+
+  // The services; the screen only points to them.
+  EffectSprites& effects_;
+  Graphics* graphics_;
+  Game& game_;
+  WalkGrid& walkGrid_;
+  SoundBank& soundBank_;
+  SoundEmitters& soundEmitters_;
+  Village& village_;
+  SceneryLayer& scenery_;
+  LifeSimulation& lifeSimulation_;
+  TextManager& textManager_;
+  Dragonflies& dragonflies_;  // kept, not used here
+  BirdFlock& birds_;
+  CollectableSpawner& finds_;
+
+  WorldMapPicture mapPicture_;
+  uint32_t nextSlowTick_ = 0;  // wall clock
+  int32_t tutorialCameraX_ = 0, tutorialCameraY_ = 0;
+  int32_t pressX_ = 0, pressY_ = 0;
+  uint8_t liftPending_ = 0;
+  int32_t clothesVillager_ = -1;
+  uint32_t statusExpiry_ = 0;  // game clock; 0 never
+  int32_t heldVillager_ = -1;
+  Rect screenRect_;
+  Point scrollVelocity_;
+  Point glideTarget_;
+  Point dragPoint_;
+  std::unique_ptr<Image> hudImage_;
+  std::unique_ptr<Image> cursorClosed_, cursorOpen_;
+  // The replay button is not always a child, so the screen owns it apart.
+  std::unique_ptr<Button> replayButton_;
+  bool replayShown_ = false;
+  // The labels are children (deleted with them).
+  TextField* hudValues_[6] = {};  // population, food, tech points, name, skill, action
+  TextField* statusLabel_ = nullptr;
+  uint8_t scrollDragging_ = 0;
+  bool showWalkGrid_ = false;
 };

@@ -50,10 +50,13 @@ void LeaveTo(Window* screen, int state) {
   Game::Instance()->SetState(state);
 }
 
-void ShowScreenMessage(int textId, Window* screen) {
-  if (textId >= TextId::FirstSoundedMessage && textId <= TextId::LastSoundedMessage)
-    SoundBank::Instance()->PlaySound(kMessageSound);
-  Game::Instance()->ShowMessage(textId, screen);
+bool IsSoundedMessage(int textId) {
+  return textId >= TextId::FirstSoundedMessage && textId <= TextId::LastSoundedMessage;
+}
+
+bool ShowScreenMessage(int textId, Window* screen) {
+  if (IsSoundedMessage(textId)) SoundBank::Instance()->PlaySound(kMessageSound);
+  return Game::Instance()->ShowMessage(textId, screen);
 }
 
 void DrainMessageQueue(Game& game, int state, const std::function<void(int)>& show) {

@@ -38,8 +38,11 @@ TextField* NewScreenTitle(Window* listener, int textId, int top = kTitleTop);
 // The screen deactivates itself and the shell shows the state from the next frame.
 void LeaveTo(Window* screen, int state);
 
-// Shows a message over the screen: sound 78 first for the ids 389 to 482.
-void ShowScreenMessage(int textId, Window* screen);
+// Whether a message opens with the message sound: the ids 389 to 482.
+bool IsSoundedMessage(int textId);
+// Shows a message over the screen, with the message sound first when it has
+// one; true when it closed other than by its OK button (Game::ShowMessage).
+bool ShowScreenMessage(int textId, Window* screen);
 // Walks the ten queue entries in order and, while no message is showing, hands
 // each entry of that state to show and frees it. One walk may show several.
 void DrainMessageQueue(Game& game, int state, const std::function<void(int textId)>& show);

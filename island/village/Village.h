@@ -204,6 +204,12 @@ class Village : public VillageLink {
   // Into the first free status slot; dropped when all ten are taken.
   void PostStatusMessage(int32_t textId);
   void SortDrawOrder();
+  // The sprite's top left in world pixels; (0, 0) for an index outside the roster.
+  Point GetVillagerPosition(int villager) const;
+  // Walks a villager put down on blocked ground (or a child or a totem put
+  // down in the water) diagonally toward (795, 1500) until its feet are on
+  // ground it may stand on, emptying its plan.
+  void NudgeOffBlockedGround(int villager);
 
   // ---- Drawing (VillageDrawing.cpp, VillageFigures.cpp) ------------------------
 
@@ -253,6 +259,10 @@ class Village : public VillageLink {
   // head) or the skill is no skill.
   bool PractiseSkill(int villager, int32_t skill);
   void ResolveWork(int villager, int32_t target);
+  // The whole village celebrates a completed project at its site (a WorkTarget).
+  void StartCelebration(int32_t site);
+  // The sewing hut's new clothes, paid for once the player agreed.
+  void GetNewClothes(int villager);
 
   // Whether the village has room for one more baby, by its people, its
   // finished huts and its complete collections.
@@ -318,7 +328,6 @@ class Village : public VillageLink {
   void DoStopSound(int villager);
   void DoBuryCorpse(int villager);
   void DoHintIfSelected(int villager);
-  void NudgeOffBlockedGround(int villager);
   uint32_t Now() const;
 
   Game* game_;

@@ -9,3 +9,8 @@ void Village::Think(int villager) {
 }
 
 void Village::EnjoyPond(int) {}
+
+// The celebrations and the new clothes come with the scripts of celebrations and care.
+void Village::StartCelebration(int32_t) {}
+
+void Village::GetNewClothes(int) {}

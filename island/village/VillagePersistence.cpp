@@ -110,6 +110,7 @@ void Village::ReplanAfterLoad() {
 }
 
 void Village::NudgeOffBlockedGround(int index) {
+  if (Get(index) == nullptr) return;
   Villager& v = villagers[index];
   auto stuck = [this, &v] {
     const int32_t code = walkGrid_->GetCell(v.x + 20, v.y + 65);

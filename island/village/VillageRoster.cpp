@@ -77,6 +77,11 @@ void Village::SelectVillager(int villager) {
   game_->selectedVillager = chosen != nullptr ? villager : -1;
 }
 
+Point Village::GetVillagerPosition(int villager) const {
+  const Villager* v = Get(villager);
+  return v != nullptr ? Point(v->x, v->y) : Point();
+}
+
 void Village::MakeSick(int villager) {
   if (Villager* v = Get(villager)) v->sick = 1;
 }

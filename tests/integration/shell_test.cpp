@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Dialog.h"
 #include "engine/Log.h"
 #include "engine/Window.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "island/BirdFlock.h"
 #include "island/village/Village.h"
 #include "screens/IntroScreens.h"
 #include "tests/integration/ShellFixture.h"
@@ -105,11 +107,17 @@ class ShellStatesTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // No player answers here: the main screen's messages close at once, unseen.
+    Dialog::SetModalHook([](Dialog&) {});
     WithAssets();
     Start();
     // Straight past the splash.
     backend().events.Push(platform::Msg::KeyDown, 112);  // F1
     RunUntil(ScreenState::Title);
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    Dialog::SetModalHook(nullptr);
   }
 };
 
@@ -194,7 +202,7 @@ TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
     const char* what;
     bool damBuilt;
     std::vector<std::pair<int, int>> draws;  // the shell's own draws: each Random(n) and its answer
-    bool placed;
+    bool placed;                             // perched or flying somewhere, not all at the corner
   };
   const Case cases[] = {
       {"most entries reset the flock", false, {{100, 9}}, false},
@@ -211,12 +219,13 @@ TEST_F(ShellStatesTest, EnteringTheGameSetsTheBirdsUp) {
     game->record.messageFlags[TextId::BirdsMessage] = 1;
     testing_support::ScriptedRandom draws;
     for (auto [n, value] : c.draws) draws.Then(n, value);
-    draws.ThenHighest();  // a placed flock draws its places after them
+    draws.ThenHighest();  // a placed flock draws its places after them, the screen's frame after that
     title->SetActive(false);
     game->SetState(ScreenState::MainGame);
     shell->Update();
     EXPECT_EQ(draws.Remaining(), 0u);
-    EXPECT_EQ(draws.Asked().size() > c.draws.size(), c.placed) << "only a placed flock draws more";
+    const Bird& first = BirdFlock::Instance()->GetBird(0);
+    EXPECT_EQ(first.x != 0 || first.y != 0, c.placed);
     EXPECT_EQ(game->record.messageFlags[TextId::BirdsMessage], c.damBuilt ? 0 : 1);
     shell->ScreenOf(ScreenState::MainGame)->SetActive(false);
   }
