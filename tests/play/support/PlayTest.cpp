@@ -4,11 +4,14 @@
 #include <typeinfo>
 
 #include "engine/App.h"
+#include "engine/Graphics.h"
 #include "game/EffectSprites.h"
 #include "game/Game.h"
+#include "game/GameFonts.h"
 #include "game/MessageDialog.h"
 #include "game/MessagePopup.h"
 #include "game/SoundFiles.h"
+#include "game/TextManager.h"
 #include "island/IslandServices.h"
 #include "island/WalkGrid.h"
 #include "screens/OutfitDialog.h"
@@ -33,6 +36,11 @@ void PlayTest::SetUp() {
   IslandTest::SetUp();
   services_ = std::make_unique<IslandServices>(game());
   services_->MakeIsland();
+  if (withGameArt) {
+    services_->texts().CreateFont();
+    defaultFont_ = std::make_unique<BurweedFont>();
+    Graphics::Instance()->SetDefaultFont(defaultFont_.get());
+  }
   Dialog::SetModalHook([this](Dialog& dialog) { AnswerDialog(dialog); });
   screen_ = std::make_unique<MainScreen>(*services_);
 }
@@ -41,8 +49,16 @@ void PlayTest::TearDown() {
   if (screen_ && screen_->IsActive()) screen_->SetActive(false);
   screen_.reset();
   Dialog::SetModalHook(nullptr);
+  if (defaultFont_) Graphics::Instance()->SetDefaultFont(nullptr);
+  defaultFont_.reset();
   services_.reset();
   IslandTest::TearDown();
+}
+
+void PlayTest::PrepareProgramFolder() {
+  if (withGameArt)
+    std::filesystem::create_directory_symlink(std::filesystem::path(ZOV_BINARY_DIR) / "images",
+                                              programFolder / "images");
 }
 
 void PlayTest::Show() {

@@ -39,6 +39,7 @@
 #include "play/MainScreen.h"
 #include "tests/island/support/IslandTest.h"
 
+class BurweedFont;
 class IslandServices;
 
 namespace play_testing {
@@ -61,10 +62,14 @@ class PlayTest : public island_testing::IslandTest {
  public:
   PlayTest();
   ~PlayTest() override;
+  // The game's own generated pictures and fonts (set in the fixture's
+  // constructor), for golden frames; otherwise no picture loads.
+  bool withGameArt = false;
   // The island (IslandTest), then the rest of the services through their
   // owner, the modal hook and the screen, made but not shown.
   void SetUp() override;
   void TearDown() override;
+  void PrepareProgramFolder() override;
 
   MainScreen& screen() { return *screen_; }
   IslandServices& services() { return *services_; }
@@ -108,6 +113,7 @@ class PlayTest : public island_testing::IslandTest {
   void CollectSounds();
 
   std::unique_ptr<IslandServices> services_;
+  std::unique_ptr<BurweedFont> defaultFont_;
   std::unique_ptr<MainScreen> screen_;
   std::vector<SoundId> played_;
 };
