@@ -1,12 +1,13 @@
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #include "engine/kit/Blend.h"
 #include "engine/kit/BlitRows.h"
 #include "engine/kit/Surface.h"
-
 
 namespace kit {
 
@@ -86,8 +87,9 @@ void Surface::BlitAlpha(int x, int y, const RgbaSurface& src, const Rect& srcRec
 
 namespace {
 
-// Walks the visible destination pixels of a stretch, handing each one its
-// nearest source pixel: put(destination pixel, source row, source column).
+// Walks the visible rows of a stretch, handing each destination row its
+// nearest source pixels gathered in order: put(destination row, gathered, count).
+// Rows that read the same source row share one gathering.
 template <typename SrcSurface, typename Put>
 void Stretch(Surface& dst, const Rect& dstRect, const SrcSurface& src, const Rect& srcRect, Put put) {
   int64_t dw = int64_t(dstRect.right) - dstRect.left, dh = int64_t(dstRect.bottom) - dstRect.top;
@@ -96,19 +98,28 @@ void Stretch(Surface& dst, const Rect& dstRect, const SrcSurface& src, const Rec
   int64_t x0, x1, y0, y1;
   if (!StretchRange(dstRect.left, dw, srcRect.left, sw, dst.GetWidth(), src.GetWidth(), x0, x1)) return;
   if (!StretchRange(dstRect.top, dh, srcRect.top, sh, dst.GetHeight(), src.GetHeight(), y0, y1)) return;
+  using Word = std::remove_cv_t<std::remove_pointer_t<decltype(src.Row(0))>>;
+  thread_local std::vector<Word> gathered;
+  const int count = int(x1 - x0);
+  if (gathered.size() < size_t(count)) gathered.resize(size_t(count));
   // The source column steps by sw / dw per destination pixel: whole part and remainder.
   const int64_t step = sw / dw, fraction = sw % dw;
   const int64_t firstColumn = srcRect.left + x0 * sw / dw, firstRemainder = (x0 * sw) % dw;
+  int64_t gatheredRow = -1;
   for (int64_t i = y0; i < y1; ++i) {
-    uint16_t* d = dst.Row(int(dstRect.top + i)) + (dstRect.left + x0);
-    const auto* row = src.Row(int(srcRect.top + i * sh / dh));
-    int64_t column = firstColumn, remainder = firstRemainder;
-    for (int64_t j = x0; j < x1; ++j, ++d) {
-      put(d, row[column]);
-      column += step;
-      remainder += fraction;
-      if (remainder >= dw) remainder -= dw, ++column;
+    const int64_t sourceRow = srcRect.top + i * sh / dh;
+    if (sourceRow != gatheredRow) {
+      const auto* row = src.Row(int(sourceRow));
+      int64_t column = firstColumn, remainder = firstRemainder;
+      for (int j = 0; j < count; ++j) {
+        gathered[size_t(j)] = row[column];
+        column += step;
+        remainder += fraction;
+        if (remainder >= dw) remainder -= dw, ++column;
+      }
+      gatheredRow = sourceRow;
     }
+    put(dst.Row(int(dstRect.top + i)) + (dstRect.left + x0), gathered.data(), count);
   }
 }
 
@@ -116,24 +127,19 @@ void Stretch(Surface& dst, const Rect& dstRect, const SrcSurface& src, const Rec
 
 void Surface::BlitScaled(const Rect& dstRect, const Surface& src, const Rect& srcRect, uint8_t opacity) {
   if (opacity == 0) return;
-  if (opacity == 255) {
-    Stretch(*this, dstRect, src, srcRect, [](uint16_t* d, uint16_t s) { *d = s; });
-  } else {
-    Stretch(*this, dstRect, src, srcRect, [opacity](uint16_t* d, uint16_t s) { *d = Blend565(s, *d, opacity); });
-  }
+  Stretch(*this, dstRect, src, srcRect, [opacity](uint16_t* d, const uint16_t* s, int n) {
+    if (opacity == 255)
+      std::memcpy(d, s, size_t(n) * 2);
+    else
+      BlendRow(d, s, n, opacity);
+  });
 }
 
 void Surface::BlitAlphaScaled(const Rect& dstRect, const RgbaSurface& src, const Rect& srcRect,
                               uint8_t opacity) {
   if (opacity == 0) return;
-  Stretch(*this, dstRect, src, srcRect, [opacity](uint16_t* d, uint32_t w) {
-    uint32_t a = ScaleAlpha(w & 0xFF, opacity);
-    if (a == 255) {
-      *d = uint16_t(w >> 16);
-    } else if (a != 0) {
-      *d = Blend565(uint16_t(w >> 16), *d, a);
-    }
-  });
+  Stretch(*this, dstRect, src, srcRect,
+          [opacity](uint16_t* d, const uint32_t* s, int n) { rows::AlphaRect(d, 0, s, 0, n, 1, opacity); });
 }
 
 // ---- Fills and lines -------------------------------------------------------
@@ -168,8 +174,10 @@ bool ClipLine(double& x1, double& y1, double& x2, double& y2, double lo, double 
       continue;
     }
     double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
     if (t0 > t1) return false;
   }
   x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
