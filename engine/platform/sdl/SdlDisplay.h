@@ -8,10 +8,24 @@
 
 namespace platform::sdl {
 
+// Where a frame of frameW x frameH goes in a window of windowW x windowH: as
+// large as fits with its shape kept, centred, the rest black (letterboxing).
+SDL_Rect LetterboxRect(int windowW, int windowH, int frameW, int frameH);
+
+// Whether a renderer of that name, over a GL of that renderer string (empty
+// when it is none), draws on the processor: SDL's own software renderer, or
+// a GL whose rasteriser is software (as on an X server without a GPU).
+bool IsSoftwareRenderer(const char* rendererName, const char* glRenderer);
+
 // The main window over SDL: one window, a renderer and an RGB565 texture that
 // each finished frame is uploaded into. Full screen takes an 800 x 600 mode
 // where the screen has one, else the desktop's mode with the picture scaled and
 // letterboxed. The system cursor is hidden over the picture.
+//
+// Where no renderer draws with a GPU, the frame goes to the window's own
+// surface instead (converted, and scaled when letterboxed), which costs far
+// less than a renderer rasterising on the processor. ZOV_PRESENT=renderer or
+// ZOV_PRESENT=surface in the environment forces one way.
 class SdlDisplay : public Display {
  public:
   bool CreateWindow(const std::string& title, bool fullScreen) override;
@@ -34,6 +48,8 @@ class SdlDisplay : public Display {
   void Raise() override;
 
   SDL_Window* window() const { return window_; }
+  // The frame goes to the window's surface, not through a renderer.
+  bool PresentsToWindowSurface() const { return useWindowSurface_; }
   // The renderer's resources were dropped (deviceReset: the renderer too).
   void MarkLost(bool deviceReset);
   // True when a window-client point lies over the picture.
@@ -42,12 +58,19 @@ class SdlDisplay : public Display {
  private:
   bool CreateRenderer(bool vsync);
   void DestroyRenderer();
+  // Whether this renderer (just made) rasterises on the processor.
+  bool RendererIsSoftware();
+  void FlipToWindowSurface(const uint16_t* pixels, int pitchBytes);
 
   std::string title_;
   bool hasWindow_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool useWindowSurface_ = false;
+  SDL_Rect picture_{};                 // the frame's place in the window (the window surface's way)
+  SDL_Surface* lastTarget_ = nullptr;  // the window surface last drawn into
+  int lastTargetW_ = 0, lastTargetH_ = 0;
   uint32_t openFlags_ = 0;
   int width_ = 0, height_ = 0;
   bool vsync_ = false;
