@@ -5,12 +5,18 @@
 //   zov_x11_check --title T [--wait-ms N] [--expect frame.png] [--save shot.png] [--close]
 //
 // Or, with --wait-for, watches the window until it shows a picture of the
-// game's art (a JPEG), optionally under a white veil of that opacity, on at
-// least the given share of its pixels (others may be covered by logos, texts
-// and buttons), and saves that picture. --at places a smaller picture at a
-// point of the window; "black" waits for a black window:
+// game's art (a JPEG, or a PNG whose opaque pixels count), optionally under a
+// white veil of that opacity, on at least the given share of its pixels
+// (others may be covered by logos, texts and buttons), and saves that picture.
+// --at places a smaller picture at a point of the window; "black" waits for a
+// black window:
 //
-//   zov_x11_check --title T --wait-for art.jpg|black [--at X,Y] [--veil 0.6] [--share 0.6] [--save shot.png]
+//   zov_x11_check --title T --wait-for art.jpg|art.png|black [--at X,Y] [--veil 0.6] [--share 0.6] [--save shot.png]
+//
+// Or, with --changing, watches a rectangle of the window until two pictures
+// taken a third of a second apart differ there (the picture moves):
+//
+//   zov_x11_check --title T --changing X,Y,W,H [--timeout-ms N]
 //
 // Exit 0 when every step asked for worked.
 #include <X11/Xatom.h>
@@ -85,6 +91,7 @@ Window FindShown(Display* display, Window parent, const std::string& title) {
 struct Rgb {
   int width = 0, height = 0;
   std::vector<uint8_t> bytes;
+  std::vector<uint8_t> opaque;  // one per pixel, for art with alpha; empty: every pixel counts
 };
 
 bool ReadPng(const std::string& path, Rgb& out) {
@@ -97,6 +104,26 @@ bool ReadPng(const std::string& path, Rgb& out) {
   out.height = static_cast<int>(image.height);
   out.bytes.resize(PNG_IMAGE_SIZE(image));
   return png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr) != 0;
+}
+
+// A picture with alpha: its colours, and which of its pixels are opaque.
+bool ReadPngWithAlpha(const std::string& path, Rgb& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return false;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.bytes.clear();
+  out.opaque.clear();
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    out.bytes.insert(out.bytes.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    out.opaque.push_back(rgba[i + 3] == 255);
+  }
+  return true;
 }
 
 bool WritePng(const std::string& path, const Rgb& rgb) {
@@ -152,17 +179,38 @@ double MatchingShare(const Rgb& shot, const Rgb& art, int x, int y, double veil,
   if (shot.bytes.empty() || art.bytes.empty() || x < 0 || y < 0 || x + art.width > shot.width ||
       y + art.height > shot.height)
     return 0;
-  long matching = 0;
+  long matching = 0, counted = 0;
   for (int row = 0; row < art.height; ++row)
     for (int column = 0; column < art.width; ++column) {
-      const uint8_t* a = &art.bytes[(static_cast<size_t>(row) * art.width + column) * 3];
+      const size_t index = static_cast<size_t>(row) * art.width + column;
+      if (!art.opaque.empty() && !art.opaque[index]) continue;
+      ++counted;
+      const uint8_t* a = &art.bytes[index * 3];
       const uint8_t* p = &shot.bytes[(static_cast<size_t>(row + y) * shot.width + column + x) * 3];
       bool close = true;
       for (int c = 0; c < 3 && close; ++c)
         close = std::abs(p[c] - (255 * veil + a[c] * (1 - veil))) <= tolerance;
       matching += close;
     }
-  return static_cast<double>(matching) / (static_cast<double>(art.width) * art.height);
+  return counted ? static_cast<double>(matching) / static_cast<double>(counted) : 0;
+}
+
+// The share of the rectangle's pixels that differ between two pictures.
+double DifferingShare(const Rgb& a, const Rgb& b, int x, int y, int w, int h) {
+  if (a.width != b.width || a.height != b.height || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > a.width ||
+      y + h > a.height)
+    return 0;
+  long differing = 0;
+  for (int row = y; row < y + h; ++row)
+    for (int column = x; column < x + w; ++column) {
+      const size_t i = (static_cast<size_t>(row) * a.width + column) * 3;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(int(a.bytes[i + c]) - int(b.bytes[i + c])) > 8) {
+          ++differing;
+          break;
+        }
+    }
+  return static_cast<double>(differing) / (static_cast<double>(w) * h);
 }
 
 int Shift(unsigned long mask) {
@@ -216,6 +264,7 @@ int main(int argc, char** argv) {
   int waitMs = 0, timeoutMs = 20000;
   double veil = 0, share = 0.9;
   int atX = 0, atY = 0;
+  int changeX = 0, changeY = 0, changeW = 0, changeH = 0;
   bool close = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -230,6 +279,7 @@ int main(int argc, char** argv) {
     else if (a == "--veil") veil = std::atof(next().c_str());
     else if (a == "--at") std::sscanf(next().c_str(), "%d,%d", &atX, &atY);
     else if (a == "--share") share = std::atof(next().c_str());
+    else if (a == "--changing") std::sscanf(next().c_str(), "%d,%d,%d,%d", &changeX, &changeY, &changeW, &changeH);
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -248,6 +298,32 @@ int main(int argc, char** argv) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
 
+  if (changeW > 0 && changeH > 0) {
+    Rgb before, after;
+    double best = 0;
+    start = std::chrono::steady_clock::now();
+    for (;;) {
+      if (Capture(display, window, before)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(333));
+        if (Capture(display, window, after)) {
+          const double changed = DifferingShare(before, after, changeX, changeY, changeW, changeH);
+          best = std::max(best, changed);
+          if (changed >= 0.001) {
+            std::printf("x11_check: %.1f%% of the rectangle changed in a third of a second\n", changed * 100);
+            break;
+          }
+        }
+      }
+      if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+        std::fprintf(stderr, "x11_check: the rectangle stayed still (at most %.2f%% changed)\n", best * 100);
+        return 9;
+      }
+    }
+    if (close) SendClose(display, window);
+    XCloseDisplay(display);
+    return 0;
+  }
+
   if (!waitFor.empty()) {
     Rgb art, shot;
     if (waitFor == "black") {
@@ -256,7 +332,9 @@ int main(int argc, char** argv) {
       art.width = attributes.width;
       art.height = attributes.height;
       art.bytes.assign(static_cast<size_t>(art.width) * art.height * 3, 0);
-    } else if (!ReadJpeg(waitFor, art)) {
+    } else if (waitFor.size() > 4 && waitFor.compare(waitFor.size() - 4, 4, ".png") == 0
+                   ? !ReadPngWithAlpha(waitFor, art)
+                   : !ReadJpeg(waitFor, art)) {
       std::fprintf(stderr, "x11_check: cannot read %s\n", waitFor.c_str());
       return 5;
     }
