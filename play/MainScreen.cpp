@@ -131,6 +131,8 @@ uint32_t MainScreen::WallNow() { return static_cast<uint32_t>(Clock::Now()); }
 
 void MainScreen::OnActivate(bool active) {
   if (!active) {
+    // No gesture outlives the screen.
+    CancelGesture();
     soundEmitters_.StopAllPlaying();
     return;
   }

@@ -80,7 +80,7 @@ class MainScreen : public Window {
   int GetHeldVillager() const { return heldVillager_; }
   // Ends a press, a lift, a carry or a scroll without a drop: a carried
   // villager is put down on the island where it hangs, off blocked ground.
-  // Called before every modal dialog this screen opens.
+  // Called before every modal dialog this screen opens and when it is left.
   void CancelGesture();
   // The camera glides there (keys); (0, 0) means no glide.
   void GlideTo(Point target) { glideTarget_ = target; }

@@ -9,10 +9,12 @@
 #include "game/EffectSprites.h"
 #include "game/SoundEmitters.h"
 #include "game/TextIds.h"
+#include "island/BirdFlock.h"
 #include "island/CollectableSpawner.h"
 #include "island/PlaceCode.h"
 #include "play/MainScreenData.h"
 #include "tests/play/support/PlayTest.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -163,6 +165,106 @@ TEST_F(MainScreenTest, AnOutfitRequestOpensTheOutfitDialogOnce) {
   EXPECT_EQ(game().outfitRequestVillager, -1);
 }
 
+// The effects placed since the pool was emptied: kind, place, layer, motion, ticks a frame.
+struct Placed {
+  int32_t kind;
+  Point at;
+  int32_t layer, motion, ticks;
+  bool operator==(const Placed&) const = default;
+};
+void PrintTo(const Placed& p, std::ostream* os) {
+  *os << "{kind " << p.kind << " at " << p.at.x << "," << p.at.y << " layer " << p.layer << " motion "
+      << p.motion << " ticks " << p.ticks << "}";
+}
+
+TEST_F(MainScreenTest, NowAndThenTheIslandSparklesAndItsWavesRollWithPetalsAlgaeAndTheGongsGlint) {
+  struct Case {
+    const char* what;
+    bool fishedOut, gong, explored;
+    std::vector<std::pair<int, int>> draws;  // Random(n) and its answer, in order
+    std::vector<Placed> placed;
+  };
+  const std::vector<Case> cases = {
+      {"most frames nothing", false, false, false, {{1000, 50}}, {}},
+      {"the ocean glitters",
+       false,
+       false,
+       false,
+       {{1000, 49}, {100, 5}, {221, 1}, {161, 2}, {261, 3}, {485, 4}, {80, 5}},
+       {{EffectKind::SparkleStrip2, {1353, 615}, 0, EffectMotion::Still, 1},
+        {EffectKind::SparkleStrip2, {12, 227}, 1, EffectMotion::Still, 1},
+        {EffectKind::Waves, {1490, 595}, 0, EffectMotion::Still, 1}}},
+      {"petals, and algae on a fished-out ocean",
+       true,
+       false,
+       false,
+       {{1000, 0},
+        {100, 4},
+        {434, 10},
+        {10, 9},
+        {221, 0},
+        {161, 0},
+        {100, 19},
+        {65, 1},
+        {325, 2},
+        {150, 3},
+        {275, 4},
+        {80, 0}},
+       {{EffectKind::Petals, {1050, 13}, 1, EffectMotion::Still, 2},
+        {EffectKind::SparkleStrip2, {1352, 613}, 0, EffectMotion::Still, 1},
+        {EffectKind::Algae, {4, 496}, 1, EffectMotion::Still, 8},
+        {EffectKind::Algae, {7, 252}, 1, EffectMotion::Still, 8},
+        {EffectKind::Waves, {1485, 590}, 0, EffectMotion::Still, 1}}},
+      {"the restored gong glints and the explorer's finds wait",
+       false,
+       true,
+       true,
+       {{1000, 0},
+        {100, 99},
+        {221, 0},
+        {161, 0},
+        {261, 0},
+        {485, 0},
+        {80, 0},
+        {100, 49},
+        {67, 6},
+        {50, 7},
+        {100, 29},
+        {7, 1},
+        {7, 2},
+        {100, 30}},
+       {{EffectKind::SparkleStrip2, {1352, 613}, 0, EffectMotion::Still, 1},
+        {EffectKind::SparkleStrip2, {9, 223}, 1, EffectMotion::Still, 1},
+        {EffectKind::Waves, {1485, 590}, 0, EffectMotion::Still, 1},
+        {EffectKind::SharpSparkle, {681, 96}, 1, EffectMotion::Rise, 1},
+        {EffectKind::SparkleStrip2, {96, 1465}, 1, EffectMotion::Still, 1}}},
+  };
+  Show();
+  Update();  // the first slow tick
+  BirdFlock::Instance()->SetState(BirdState::Gone);
+  EffectSprites& effects = *EffectSprites::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    record().fishStock = c.fishedOut ? 0 : 100;
+    record().projects[WorkTarget::RestoredGong].done = c.gong;
+    record().gongReadyTime = 1;
+    record().techLevels[TechArea::Exploration].level = c.explored ? 2 : 1;
+    for (int i = 0; i < EffectSprites::kSlots; ++i) effects.FreeSlot(i);
+    {
+      testing_support::ScriptedRandom draws;
+      for (auto [n, value] : c.draws) draws.Then(n, value);
+      draws.ThenAnything();  // the positional sounds' own chances
+      Update();
+    }
+    std::vector<Placed> placed;
+    for (int i = 0; i < EffectSprites::kSlots; ++i) {
+      const EffectSlot& e = effects.Slot(i);
+      if (e.inUse) placed.push_back({e.kind, e.position, e.layer, e.motion, e.ticksPerFrame});
+    }
+    EXPECT_EQ(placed, c.placed);
+  }
+}
+
 TEST_F(MainScreenTest, TheCameraFollowsGlidesAndStepsWithinItsBounds) {
   struct Case {
     const char* what;
@@ -291,6 +393,11 @@ TEST_F(MainScreenTest, ACarriedVillagerIsPutDownOnTheIslandOffBlockedGroundBefor
   screen().ShowMessage(441);
   const Villager& put = *village().Get(v);
   EXPECT_FALSE(IsBlockedCode(grid().GetCell(put.x + 20, put.y + 65))) << "nudged off the blocked ground";
+  EXPECT_EQ(put.dragged, 0);
+
+  screen().HoldVillager(v, {400, 300});
+  screen().SetActive(false);
+  EXPECT_EQ(screen().GetHeldVillager(), -1) << "leaving the screen puts it down too";
   EXPECT_EQ(put.dragged, 0);
 }
 
