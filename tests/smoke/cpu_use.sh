@@ -10,7 +10,7 @@ tribe=$(readlink -f "$2")
 seconds=${3:-60}
 source "$(dirname "$(readlink -f "$0")")/environment.sh"
 export GAME="$game" TRIBE="$tribe" SECONDS_TO_MEASURE="$seconds" WORK="$work"
-"$tribe" --write "$game" >/dev/null
+"$tribe" "$game" >/dev/null
 
 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   "$GAME" >"$WORK/game.out" 2>&1 &

@@ -1,10 +1,8 @@
-// Prepares and checks the tribe of the smoke test's game, through the game's
-// own code, in the documents folder under $HOME that the game uses:
+// Writes a new tribe through the game's own code into the documents folder
+// under $HOME that the game uses: a new game in slot 1, current, started now.
+// The game then starts straight on its main screen. Exit 0 when it worked.
 //
-//   zov_new_tribe --write <game binary>   a new game in slot 1, current, started now
-//   zov_new_tribe --check <game binary>   the tribe in slot 1 loads, with its villagers
-//
-// The game then starts straight into the island. Exit 0 when it worked.
+//   zov_new_tribe <game binary>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,40 +37,25 @@ int Write(Game& game) {
   return 0;
 }
 
-int Check(Game& game) {
-  if (!game.Load(kSlot)) {
-    std::fprintf(stderr, "new_tribe: slot %d does not load\n", kSlot);
-    return 1;
-  }
-  const int population = game.GetPopulation();
-  if (game.record.gameStartTime == 0 || population <= 0 || std::strcmp(game.record.tribeName, kTribeName) != 0) {
-    std::fprintf(stderr, "new_tribe: slot %d holds no started tribe \"%s\" with villagers (%d)\n", kSlot, kTribeName,
-                 population);
-    return 1;
-  }
-  std::printf("new_tribe: slot %d holds the tribe with %d villagers\n", kSlot, population);
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* home = std::getenv("HOME");
-  if (argc != 3 || !home || (std::strcmp(argv[1], "--write") != 0 && std::strcmp(argv[1], "--check") != 0)) {
-    std::fprintf(stderr, "usage: new_tribe --write|--check <game binary>  (with HOME set)\n");
+  if (argc != 2 || !home) {
+    std::fprintf(stderr, "usage: new_tribe <game binary>  (with HOME set)\n");
     return 2;
   }
   // Real files and the real time, no window and no sound.
   platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
   backend.clock.SetNow(static_cast<int64_t>(std::time(nullptr)));
-  backend.files.SetExecutablePath(argv[2]);  // the saves go where that program keeps them
+  backend.files.SetExecutablePath(argv[1]);  // the saves go where that program keeps them
   backend.files.SetDocumentsFolder(std::string(home) + "/Documents");
   int result = 0;
   {
     Game& game = *Game::Instance();
     IslandServices services(game);
     services.MakeIsland();
-    result = std::strcmp(argv[1], "--write") == 0 ? Write(game) : Check(game);
+    result = Write(game);
   }
   Game::Destroy();
   return result;

@@ -5,10 +5,11 @@
 # own picture; a second copy ends at once with 0 while the first runs on; from
 # the title, clicked with the real pointer, the help pages and the credits and
 # back to the title, then Play, a tribe name typed, the three intro pages (a
-# click on each, Yes on the last) into the game; the window's close command
-# ends the game with 0, the tribe and the settings saved in the documents
-# folder; a second run keeps the same tribe. The last line says how long
-# the title took to show.
+# click on each, Yes on the last) into the game, whose main screen shows its
+# HUD round an island view that moves; the window's close command ends the
+# game with 0, the tribe and the settings saved in the documents folder; a
+# second run starts on the same tribe's main screen. The last line says how
+# long the title took to show.
 #   xvfb_smoke.sh <game binary> <x11 checker>
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -72,7 +73,11 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   see --wait-for "$IMAGES/intro3_bg.jpg" --share 0.8 || fail "a click does not turn the second intro page"
   sleep 1  # the question comes with the last frame of the fade
   click 283 568
-  see --wait-for black --share 0.99 --close || fail "Yes does not leave the intro pages for the game"
+  # The new tribe on the main screen: the HUD round the island view (its captions, values and
+  # buttons cover some of the HUD), and the view below the tutorial message at its top moves.
+  see --wait-for "$IMAGES/main_BG.png" --share 0.7 --save "$WORK/main.png" || fail "Yes does not lead to the main screen"
+  see --changing 205,160,590,320 --timeout-ms 10000 || fail "the island view does not move"
+  see --close || fail "no window to close"
 
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if kill -0 $first 2>/dev/null; then fail "the close command did not end the game"; fi
@@ -85,11 +90,10 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   "$GAME" >"$WORK/first.out" 2>&1 &
   first=$!
   see --wait-for "$IMAGES/loading.jpg" --veil 0.6 --share 0.75 --timeout-ms 60000 || fail "no loading screen the second time"
-  sleep 4
-  "$CHECK" --title "Tiwara: Sundrift" --close || fail "no window to close the second time"
+  see --wait-for "$IMAGES/main_BG.png" --share 0.7 --close || fail "the game in progress does not come back on the main screen"
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if ! wait $first; then fail "the second run did not end with 0"; fi
   grep -q Reef "$saves/Orvia21.zov" || fail "the tribe did not survive the second run"
   grep -q Reef "$saves/Orvia20.zov" || fail "the settings no longer name the tribe"
-  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through, closed by the close command, the tribe saved and kept by a second run; the title showed ${title_ms} ms after the start"
+  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through to its main screen with a moving island view, closed by the close command, the tribe saved and kept by a second run that starts on the main screen; the title showed ${title_ms} ms after the start"
 '
