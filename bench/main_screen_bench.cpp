@@ -6,6 +6,7 @@
 // Run from a Release build without sanitizers: build/release/bench/main_screen_bench
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +26,9 @@
 namespace {
 
 MainScreen* screen = nullptr;
+// The roster as placed: each timed frame starts from it, so that all 256 stay
+// in the view however they walk off.
+std::array<Villager, Village::kSlots> placed;
 
 // A full roster spread over the island view at the camera, some children.
 void FillRoster(Village& village, const GameRecord& record) {
@@ -38,7 +42,11 @@ void FillRoster(Village& village, const GameRecord& record) {
 }
 
 void BM_MainScreenFrame(benchmark::State& state) {
+  Village& village = *Village::Instance();
   for (auto _ : state) {
+    state.PauseTiming();
+    village.villagers = placed;
+    state.ResumeTiming();
     screen->Update();
     screen->Draw();
   }
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
     SeedRandom(12345);
     FillRoster(services.village(), game.record);
     services.village().SelectVillager(0);
+    placed = services.village().villagers;
     services.birds().InitPerched(false);
     {
       MainScreen main(services);
