@@ -85,16 +85,6 @@ std::string TextFormatter::ExpandPronouns(const char* text, const char* name, in
 
 std::string TextFormatter::Expand(const char* text, const TextMarks& marks) const {
   const bool male = marks.sex == 1;
-  // An inserted text with its own pronoun marks filled in, never scanned again.
-  auto inserted = [&](const char* piece) {
-    TextMarks pronouns;
-    pronouns.name = marks.name;
-    pronouns.sex = marks.sex;
-    pronouns.possessive = marks.possessive;
-    std::string expanded = Expand(piece, pronouns);
-    if (expanded.size() > kInsertCapacity) expanded.resize(kInsertCapacity);
-    return expanded;
-  };
   std::string out;
   if (text == nullptr) return out;
   for (const char* p = text; *p != 0 && out.size() < kPageCapacity; ++p) {
@@ -121,7 +111,7 @@ std::string TextFormatter::Expand(const char* text, const TextMarks& marks) cons
       case '#': {
         const char* source = *p == '|' ? marks.pipe : *p == '~' ? marks.tilde : marks.hash;
         if (source != nullptr) {
-          piece = inserted(source);
+          piece.assign(source, strnlen(source, kInsertCapacity));
           word = piece.c_str();
         }
         break;

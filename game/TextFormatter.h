@@ -8,8 +8,8 @@ struct TextMarks {
   const char* name = nullptr;  // "*"
   int sex = 0;                 // "^ & + =": the male words for sex 1, the female ones otherwise
   bool possessive = false;     // "=" becomes his or her (the story events' texts)
-  // Texts put in for "|", "~" and "#": their own pronoun marks are expanded
-  // first, and each is cut to kInsertCapacity characters.
+  // Texts put in for "|", "~" and "#", as they stand (a caller expands their
+  // own marks first), each cut to kInsertCapacity characters.
   const char* pipe = nullptr;
   const char* tilde = nullptr;
   const char* hash = nullptr;

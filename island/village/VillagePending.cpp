@@ -9,6 +9,9 @@ void Village::Think(int villager) {
 }
 
 void Village::EnjoyPond(int) {}
+void Village::CoolFeetInStream(int) {}
+void Village::HonorTheDead(int) {}
+void Village::StrollOnBeach(int) {}
 
 // The celebrations and the new clothes come with the scripts of celebrations and care.
 void Village::StartCelebration(int32_t) {}

@@ -15,6 +15,7 @@
 #include "engine/InputDispatcher.h"
 #include "game/Game.h"
 #include "game/ImageFiles.h"
+#include "game/SoundFiles.h"
 #include "game/TextManager.h"
 #include "tests/island/support/IslandTest.h"
 
@@ -105,11 +106,33 @@ class EventTest : public island_testing::IslandTest {
     return out;
   }
 
+  // The sound effects playing now, by id; they are stopped, so the next call
+  // hears only what starts after this one.
+  std::vector<int32_t> PlayedSounds() {
+    std::vector<int32_t> ids;
+    for (const auto& play : backend().audio.PlayingSamples()) {
+      const std::string file = std::filesystem::path(play.path).filename().string();
+      for (const SoundFile& f : kSoundFiles)
+        if (file == f.file) ids.push_back(f.id);
+    }
+    backend().audio.StopAllSounds();
+    return ids;
+  }
+
   // The size of one frame of a button picture.
   static Point ButtonSize(const ImageFile& picture) {
     StripImage strip(picture.name, picture.columns);
     return {strip.GetFrameWidth(), strip.GetHeight()};
   }
 };
+
+// The five skills, in the order the events name them.
+inline void ExpectSkills(const Villager& v, int farming, int research, int parenting, int building, int healing) {
+  EXPECT_EQ(v.farming, farming);
+  EXPECT_EQ(v.research, research);
+  EXPECT_EQ(v.parenting, parenting);
+  EXPECT_EQ(v.building, building);
+  EXPECT_EQ(v.healing, healing);
+}
 
 }  // namespace events_testing

@@ -19,6 +19,7 @@
 namespace {
 
 using events_testing::EventTest;
+using events_testing::ExpectSkills;
 using testing_support::ScriptedRandom;
 
 class StoryOutcomeTest : public EventTest {
@@ -73,14 +74,6 @@ struct OutcomeCase {
 
 using T = StoryOutcomeTest;
 using D = const RandomEventDialog&;
-
-void ExpectSkills(const Villager& v, int farming, int research, int parenting, int building, int healing) {
-  EXPECT_EQ(v.farming, farming);
-  EXPECT_EQ(v.research, research);
-  EXPECT_EQ(v.parenting, parenting);
-  EXPECT_EQ(v.building, building);
-  EXPECT_EQ(v.healing, healing);
-}
 
 void ExpectGone(T& t, int villager) {
   EXPECT_EQ(t.villager(villager).inUse, 0) << "gone at once";
