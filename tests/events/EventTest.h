@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Image.h"
 #include "engine/InputDispatcher.h"
 #include "game/Game.h"
+#include "game/GameFonts.h"
 #include "game/ImageFiles.h"
 #include "game/SoundFiles.h"
 #include "game/TextManager.h"
@@ -25,16 +27,26 @@ class EventTest : public island_testing::IslandTest {
  public:
   EventTest() { withSounds = true; }
 
+  // The display made before the village, so the village draws its figures
+  // on it (set in the fixture's constructor).
+  bool withDisplay = false;
+
   void PrepareProgramFolder() override {
     std::filesystem::create_directory_symlink(std::filesystem::path(ZOV_BINARY_DIR) / "images",
                                               programFolder / "images");
+    if (withDisplay) {
+      ASSERT_NE(Graphics::Create(800, 600, "Tiwara: Sundrift", true, 32), nullptr);
+    }
   }
   void SetUp() override {
     IslandTest::SetUp();
     TextManager::Instance()->CreateFont();
+    if (withDisplay) OpenDisplay();  // the fonts load now that the game knows its folders
     game().SetState(ScreenState::MainGame);
   }
   void TearDown() override {
+    if (Graphics* graphics = Graphics::Instance()) graphics->SetDefaultFont(nullptr);
+    defaultFont_.reset();
     Graphics::Destroy();
     IslandTest::TearDown();
     InputDispatcher::Destroy();
@@ -69,11 +81,13 @@ class EventTest : public island_testing::IslandTest {
     return i;
   }
 
-  // The display and the default font, for dialogs run in the real modal loop.
+  // The display and the game's default font, for dialogs that are seen.
   void OpenDisplay() {
-    Graphics* graphics = Graphics::Create(800, 600, "Tiwara: Sundrift", true, 32);
+    Graphics* graphics = Graphics::Instance() ? Graphics::Instance()
+                                              : Graphics::Create(800, 600, "Tiwara: Sundrift", true, 32);
     ASSERT_NE(graphics, nullptr);
-    graphics->SetDefaultFont(TextManager::Instance()->GetFont());
+    if (!defaultFont_) defaultFont_ = std::make_unique<BurweedFont>();
+    graphics->SetDefaultFont(defaultFont_.get());
   }
 
   static std::string Text(int id) { return TextManager::Instance()->GetString(id); }
@@ -124,10 +138,14 @@ class EventTest : public island_testing::IslandTest {
     StripImage strip(picture.name, picture.columns);
     return {strip.GetFrameWidth(), strip.GetHeight()};
   }
+
+ private:
+  std::unique_ptr<BurweedFont> defaultFont_;
 };
 
 // The five skills, in the order the events name them.
-inline void ExpectSkills(const Villager& v, int farming, int research, int parenting, int building, int healing) {
+inline void ExpectSkills(const Villager& v, int farming, int research, int parenting, int building,
+                         int healing) {
   EXPECT_EQ(v.farming, farming);
   EXPECT_EQ(v.research, research);
   EXPECT_EQ(v.parenting, parenting);
