@@ -152,6 +152,8 @@ class Game : public App {
   bool IsFishStockExhausted() const;
   bool IsCollectionComplete(int firstKind) const;
   bool AllPuzzlesSolved() const;
+  // The puzzles whose done flag is set (any non-zero byte counts once), 0 to 16.
+  int CountSolvedPuzzles() const;
   // Tech points change by delta and stay within 0 to the counter's top: a
   // loss stops at 0, a gain at the largest value the save holds.
   void ChangeTechPoints(int64_t delta);

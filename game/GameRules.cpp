@@ -99,8 +99,13 @@ void Game::EarnTechPoints(int32_t points) {
 }
 
 bool Game::AllPuzzlesSolved() const {
-  return std::all_of(std::begin(kPuzzleTargets), std::end(kPuzzleTargets),
-                     [this](int32_t target) { return record.projects[target].done != 0; });
+  return CountSolvedPuzzles() == static_cast<int>(std::size(kPuzzleTargets));
+}
+
+int Game::CountSolvedPuzzles() const {
+  return static_cast<int>(
+      std::count_if(std::begin(kPuzzleTargets), std::end(kPuzzleTargets),
+                    [this](int32_t target) { return record.projects[target].done != 0; }));
 }
 
 int Game::CountIngredient(int32_t herb) const {

@@ -471,4 +471,29 @@ inline constexpr int32_t Off = 894;
 // Questions.
 inline constexpr int32_t NewClothesQuestion = 820;
 
+// The overview map.
+inline constexpr int32_t OverviewTitle = 797;
+inline constexpr int32_t OverviewWelcome = 432;
+
+// The puzzles and milestones screen.
+inline constexpr int32_t PuzzlesTitle = 798;
+inline constexpr int32_t StatisticsButton = 806;
+inline constexpr int32_t MilestoneNotCompleted = 97;
+inline constexpr int32_t CompletedIn = 807;  // "Completed in ", the hours follow
+inline constexpr int32_t Hours = 808;
+inline constexpr int32_t PuzzlesWelcome = 409;
+
+// The statistics dialog: its headers, the captions of its thirteen rows (the
+// first, then twelve in a run) and the upload's notices.
+inline constexpr int32_t YourStatistics = 860;
+inline constexpr int32_t InternetStatistics = 861;
+inline constexpr int32_t HoursPlayedCaption = 862;
+inline constexpr int32_t YourRank = 863;
+inline constexpr int32_t PressRefresh = 864;
+inline constexpr int32_t PointsEarnedCaption = 865;  // rows 1 to 12: 865 to 876
+inline constexpr int32_t Refresh = 818;
+inline constexpr int32_t SendingStats = 821;
+inline constexpr int32_t StatsUpdated = 822;
+inline constexpr int32_t UpdateFailed = 823;
+
 }  // namespace TextId

@@ -153,12 +153,7 @@ bool CollectionsScreen::OnMouse(EventType type, int x, int y) {
 }
 
 bool CollectionsScreen::OnKey(EventType type, int keyCode, int) {
-  if (type == KeyDown && keyCode == Escape) {
-    OnNotify(ControlClicked, kDoneId);
-    return true;
-  }
-  screen_kit::MainGameOrCursorKey(this, cursor_, type, keyCode);
-  return false;
+  return screen_kit::DoneMainGameOrCursorKey(this, kDoneId, cursor_, type, keyCode);
 }
 
 bool CollectionsScreen::OnNotify(NotifyCode code, int parameter) {

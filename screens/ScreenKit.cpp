@@ -16,21 +16,26 @@ namespace {
 
 constexpr SoundId kMessageSound = 78;
 
-Button* LabelledButton(int id, const char* picture, int textId, int x, int y, Window* listener) {
+Button* LabelledButton(int id, const char* picture, const char* label, int x, int y, Window* listener) {
   auto* button = new Button(id, picture, x, y, listener);
-  button->SetLabel(TextManager::Instance()->GetString(textId), kButtonLabelColour, kButtonLabelActiveColour,
-                   kButtonLabelActiveColour, nullptr);
+  button->SetLabel(label, kButtonLabelColour, kButtonLabelActiveColour, kButtonLabelActiveColour, nullptr);
   return button;
 }
+
+const char* Text(int textId) { return TextManager::Instance()->GetString(textId); }
 
 }  // namespace
 
 Button* NewWideButton(int id, int textId, int x, int y, Window* listener) {
-  return LabelledButton(id, Images::MainWideButton.name, textId, x, y, listener);
+  return NewWideButton(id, Text(textId), x, y, listener);
+}
+
+Button* NewWideButton(int id, const char* label, int x, int y, Window* listener) {
+  return LabelledButton(id, Images::MainWideButton.name, label, x, y, listener);
 }
 
 Button* NewPlainButton(int id, int textId, int x, int y, Window* listener) {
-  return LabelledButton(id, Images::PopupButton.name, textId, x, y, listener);
+  return LabelledButton(id, Images::PopupButton.name, Text(textId), x, y, listener);
 }
 
 TextField* NewCentredLabel(Window* listener, const char* text, int x, int y, Color colour, bool uiFont) {
@@ -93,6 +98,15 @@ bool MainGameOrCursorKey(Window* screen, CursorSwitch& cursor, EventType type, i
   else
     return false;
   return true;
+}
+
+bool DoneMainGameOrCursorKey(Window* screen, int doneId, CursorSwitch& cursor, EventType type, int keyCode) {
+  if (type == KeyDown && keyCode == Escape) {
+    screen->OnNotify(ControlClicked, doneId);
+    return true;
+  }
+  MainGameOrCursorKey(screen, cursor, type, keyCode);
+  return false;
 }
 
 }  // namespace screen_kit

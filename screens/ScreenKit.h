@@ -28,6 +28,8 @@ inline constexpr int kWideButtonY = 563;
 // A wide screen button (Images::MainWideButton) with its label in the default
 // font, black, dark grey while hovered or pressed; no sounds of its own.
 Button* NewWideButton(int id, int textId, int x, int y, Window* listener);
+// The same with a label of the screen's own.
+Button* NewWideButton(int id, const char* label, int x, int y, Window* listener);
 // A dialog-style button (Images::PopupButton) labelled the same way, without sounds.
 Button* NewPlainButton(int id, int textId, int x, int y, Window* listener);
 // A label of that text centred on x with its top at y, without background.
@@ -66,5 +68,8 @@ class CursorSwitch {
 // leaves for the main game, F3 switches the software cursor. True when it was
 // one of them.
 bool MainGameOrCursorKey(Window* screen, CursorSwitch& cursor, EventType type, int keyCode);
+// The keys of a screen with a Done button as well: Escape presses it (the one
+// key consumed, and the answer), then F1 and F3 as above.
+bool DoneMainGameOrCursorKey(Window* screen, int doneId, CursorSwitch& cursor, EventType type, int keyCode);
 
 }  // namespace screen_kit

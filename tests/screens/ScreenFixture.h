@@ -22,6 +22,7 @@
 #include "game/TextManager.h"
 #include "island/CollectableSpawner.h"
 #include "island/Dragonflies.h"
+#include "island/SceneryLayer.h"
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "screens/StatusMeters.h"
@@ -37,6 +38,30 @@ struct DrawLog : DrawObserver {
   void OnDraw(const DrawCall& call) override { calls.push_back(call); }
   Graphics* graphics;
   std::vector<DrawCall> calls;
+};
+
+// The island's services, whichever were made, destroyed in shut-down order.
+inline void DestroyIslandServices() {
+  SceneryLayer::Destroy();
+  CollectableSpawner::Destroy();
+  Dragonflies::Destroy();
+  WalkGrid::Destroy();
+  SoundEmitters::Destroy();
+  EffectSprites::Destroy();
+  Village::Destroy();
+}
+
+// The island a screen runs and draws: the walk grid, the village and the
+// scenery over the test's graphics, all gone with it.
+struct ScreenIsland {
+  ScreenIsland()
+      : walkGrid(*WalkGrid::Instance()), village(*Village::Instance()), scenery(*SceneryLayer::Instance()) {}
+  ~ScreenIsland() { DestroyIslandServices(); }
+  ScreenIsland(const ScreenIsland&) = delete;
+  ScreenIsland& operator=(const ScreenIsland&) = delete;
+  WalkGrid& walkGrid;
+  Village& village;
+  SceneryLayer& scenery;
 };
 
 class ScreenTest : public SoundBankFixture {
@@ -74,41 +99,43 @@ class ScreenTest : public SoundBankFixture {
   bool Key(EventType type, int keyCode, int character = 0) {
     return InputDispatcher::Instance()->DispatchKey(type, keyCode, character);
   }
-  // One way of leaving a screen: what it does, whether a key is consumed and
-  // the sounds it plays.
+  // One way of leaving a screen: what it does, whether a key is consumed, the
+  // sounds it plays and the state it leads to.
   struct WayOut {
     const char* what;
     std::function<bool()> act;
     bool consumed;
     std::vector<int> sounds;
+    int state = ScreenState::MainGame;
   };
-  WayOut DoneButton(int sound) {
-    return {"Done",
-            [this] {
-              ClickAt(60, 575);
+  WayOut ClickWay(const char* what, int x, int y, std::vector<int> sounds,
+                  int state = ScreenState::MainGame) {
+    return {what,
+            [this, x, y] {
+              ClickAt(x, y);
               return false;
             },
-            false,
-            {sound}};
+            false, std::move(sounds), state};
   }
-  WayOut EscapeKey(int sound) {
-    return {"Escape", [this] { return Key(KeyDown, Escape); }, true, {sound}};
+  WayOut KeyWay(const char* what, int keyCode, bool consumed, std::vector<int> sounds,
+                int state = ScreenState::MainGame) {
+    return {what, [this, keyCode] { return Key(KeyDown, keyCode); }, consumed, std::move(sounds), state};
   }
-  WayOut SilentF1() {
-    return {"F1", [this] { return Key(KeyDown, F1); }, false, {}};
-  }
-  // Each way, from the screen shown in its state, leads to the main game.
-  void ExpectEachWayOutLeadsToTheGame(Window& screen, int state, const std::vector<WayOut>& ways) {
+  WayOut DoneButton(int sound) { return ClickWay("Done", 60, 575, {sound}); }
+  WayOut EscapeKey(int sound) { return KeyWay("Escape", Escape, true, {sound}); }
+  WayOut SilentF1() { return KeyWay("F1", F1, false, {}); }
+  // Each way taken from the screen shown afresh in its own state, after a frame.
+  void ExpectWaysOut(Window& screen, int ownState, const std::vector<WayOut>& ways) {
     for (const WayOut& way : ways) {
       SCOPED_TRACE(way.what);
-      game->SetState(state);
+      game->SetState(ownState);
       screen.SetActive(true);
       Frames(screen, 1);
       Played();
       EXPECT_EQ(way.act(), way.consumed);
       EXPECT_EQ(Played(), way.sounds);
-      EXPECT_EQ(game->screenState, ScreenState::MainGame);
-      EXPECT_FALSE(screen.IsActive());
+      EXPECT_EQ(game->screenState, way.state);
+      EXPECT_EQ(screen.IsActive(), way.state == ownState);
     }
   }
   // The sound effects that started since the last call, by id.
@@ -135,12 +162,7 @@ class VillageScreenTest : public ScreenTest {
   }
   void TearDown() override {
     StatusMeters::Destroy();
-    CollectableSpawner::Destroy();
-    Dragonflies::Destroy();
-    WalkGrid::Destroy();
-    SoundEmitters::Destroy();
-    EffectSprites::Destroy();
-    Village::Destroy();
+    DestroyIslandServices();
     ScreenTest::TearDown();
   }
   // A living adult in the slot, with a name.

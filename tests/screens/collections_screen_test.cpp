@@ -110,8 +110,7 @@ TEST_F(CollectionsTest, TheHoverLineCountsTheFirstRowInTableOrderThatHoldsThePoi
 }
 
 TEST_F(CollectionsTest, DoneAndEscapeLeaveWithASoundAndF1LeavesSilently) {
-  ExpectEachWayOutLeadsToTheGame(*screen, ScreenState::Collections,
-                                 {DoneButton(77), EscapeKey(77), SilentF1()});
+  ExpectWaysOut(*screen, ScreenState::Collections, {DoneButton(77), EscapeKey(77), SilentF1()});
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(TechTest, TheFirstVisitQueuesTheWelcomeOnce) {
 }
 
 TEST_F(TechTest, DoneAndEscapeLeaveWithASoundAndF1LeavesSilently) {
-  ExpectEachWayOutLeadsToTheGame(*screen, ScreenState::Tech, {DoneButton(75), EscapeKey(75), SilentF1()});
+  ExpectWaysOut(*screen, ScreenState::Tech, {DoneButton(75), EscapeKey(75), SilentF1()});
 }
 
 }  // namespace
