@@ -1,6 +1,5 @@
-// Each screen of the picture stories, the help, the collections, the
-// technologies, the villager detail and the outfit dialog as the player sees
-// it, against its stored frame (ZOV_UPDATE_GOLDEN=1 stores anew).
+// Each screen and dialog as the player sees it, against its stored frame
+// (ZOV_UPDATE_GOLDEN=1 stores anew).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,11 +9,17 @@
 #include "screens/GameWonScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreens.h"
+#include "screens/NoticeBanner.h"
 #include "screens/OutfitDialog.h"
+#include "screens/PuzzleScreen.h"
+#include "screens/StatisticsDialog.h"
 #include "screens/TechScreen.h"
+#include "screens/TribeNames.h"
 #include "screens/VillagerDetailScreen.h"
+#include "screens/score/ScoreUploader.h"
 #include "tests/screens/ScreenFixture.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/ScriptedHttp.h"
 
 namespace {
 
@@ -24,6 +29,13 @@ using testing_support::PresentFrame;
 using testing_support::VillageScreenTest;
 
 class ScreensGolden : public VillageScreenTest {};
+
+// The statistics dialog as DoModal draws it: over its screen under the veil.
+struct StatisticsOver : StatisticsDialog {
+  StatisticsOver(Window* screen, MakeUploader upload) : StatisticsDialog(0, std::move(upload)) {
+    background_ = screen;
+  }
+};
 
 TEST_F(ScreensGolden, EachScreenLooksAsStored) {
   struct Case {
@@ -87,6 +99,46 @@ TEST_F(ScreensGolden, EachScreenLooksAsStored) {
     EXPECT_TRUE(MatchesGolden(PresentFrame(), GoldenPath("screens", c.name)));
     screen->SetActive(false);
   }
+}
+
+TEST_F(ScreensGolden, PuzzlesAndStatisticsLookAsStored) {
+  game->NewGame();
+  tribe_names::Store(game->record.tribeName, "Reef");
+  WalkGrid::Instance()->Build();
+  SceneryLayer::Instance()->Rebuild();
+  for (int puzzle : {0, 1, 5, 10, 14}) game->record.projects[kPuzzleTargets[puzzle]].done = 1;
+  game->record.food = 87;
+  game->record.techPoints = 240;
+  for (int i = 0; i < 11; ++i) game->record.stats[i] = 3 * i + 1;
+  game->messageShowing = 1;  // the welcomes wait: no popup runs here
+
+  game->SetState(ScreenState::Puzzles);
+  {
+    PuzzleScreen puzzles;
+    puzzles.SetActive(true);
+    Frames(puzzles, 1);
+    puzzles.Draw();
+    EXPECT_TRUE(MatchesGolden(PresentFrame(), GoldenPath("screens", "puzzles")));
+
+    // A refresh that came back: the new ranks and the notice that says so.
+    testing_support::ScriptedHttp http;
+    http.responses = {
+        testing_support::ScriptedHttp::Reply(";highscores\nReef,1,12,40,7,3,9,2,5,8,1,4,6,2,3\n;success\n")};
+    StatisticsOver statistics(&puzzles, [&http] {
+      ScoreServerSettings settings;
+      settings.address = "http://scores.example/scoresKH2.php";
+      return std::make_unique<ScoreUploaderHandle>(settings, &http);
+    });
+    statistics.SetActive(true);
+    for (int i = 0; i < 10; ++i) statistics.Update();
+    statistics.RefreshRanks();
+    statistics.Draw();
+    EXPECT_TRUE(MatchesGolden(PresentFrame(), GoldenPath("screens", "statistics")));
+    statistics.SetActive(false);
+    puzzles.SetActive(false);
+  }
+
+  NoticeBanner::Destroy();
 }
 
 }  // namespace
