@@ -2,6 +2,8 @@
 // and what its activation does besides showing it.
 #include "app/GameShell.h"
 #include "game/GameEnums.h"
+#include "island/IslandServices.h"
+#include "island/LifeSimulation.h"
 #include "play/MainScreen.h"
 #include "screens/CollectionsScreen.h"
 #include "screens/GameWonScreen.h"
@@ -33,6 +35,12 @@ std::unique_ptr<Window> NewOver(IslandServices& services) {
 }
 
 using MakeScreen = std::unique_ptr<Window> (*)(IslandServices&);
+
+// The map runs the village and its life tick, and draws the scenery.
+std::unique_ptr<Window> NewOverview(IslandServices& services) {
+  LifeSimulation* life = &services.lifeSimulation();
+  return std::make_unique<OverviewScreen>(services.village(), services.scenery(), [life] { life->Tick(); });
+}
 
 // A row as the table reads: how it is made, then what else it does.
 struct Row : GameShell::Screen {
@@ -87,7 +95,7 @@ const GameShell::Screen GameShell::kScreens[] = {
     AtStage(3, ScreenState::VillagerDetail, "VillagerDetailScreen", New<VillagerDetailScreen>),
     AtStage(4, ScreenState::Puzzles, "PuzzleScreen", New<PuzzleScreen>),
     AtStage(4, ScreenState::Collections, "CollectionsScreen", New<CollectionsScreen>),
-    AtStage(5, ScreenState::Overview, "OverviewScreen", New<OverviewScreen>),
+    AtStage(5, ScreenState::Overview, "OverviewScreen", NewOverview),
     AtStage(6, ScreenState::Tech, "TechScreen", New<TechScreen>),
     AtInit(ScreenState::Splash, "SplashScreen", New<SplashScreen>).DroppedBy(ScreenState::Loading),
     // Play drops the first two intro pages; the third stays until the pages are made anew.

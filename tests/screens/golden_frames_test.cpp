@@ -11,6 +11,7 @@
 #include "screens/IntroScreens.h"
 #include "screens/NoticeBanner.h"
 #include "screens/OutfitDialog.h"
+#include "screens/OverviewScreen.h"
 #include "screens/PuzzleScreen.h"
 #include "screens/StatisticsDialog.h"
 #include "screens/TechScreen.h"
@@ -101,7 +102,7 @@ TEST_F(ScreensGolden, EachScreenLooksAsStored) {
   }
 }
 
-TEST_F(ScreensGolden, PuzzlesAndStatisticsLookAsStored) {
+TEST_F(ScreensGolden, PuzzlesStatisticsAndOverviewLookAsStored) {
   game->NewGame();
   tribe_names::Store(game->record.tribeName, "Reef");
   WalkGrid::Instance()->Build();
@@ -136,6 +137,16 @@ TEST_F(ScreensGolden, PuzzlesAndStatisticsLookAsStored) {
     EXPECT_TRUE(MatchesGolden(PresentFrame(), GoldenPath("screens", "statistics")));
     statistics.SetActive(false);
     puzzles.SetActive(false);
+  }
+
+  game->SetState(ScreenState::Overview);
+  {
+    OverviewScreen overview(*village, *SceneryLayer::Instance(), [] {});
+    overview.SetActive(true);
+    Frames(overview, 1);
+    overview.Draw();
+    EXPECT_TRUE(MatchesGolden(PresentFrame(), GoldenPath("screens", "overview")));
+    overview.SetActive(false);
   }
 
   NoticeBanner::Destroy();
