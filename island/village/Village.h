@@ -259,10 +259,6 @@ class Village : public VillageLink {
   // head) or the skill is no skill.
   bool PractiseSkill(int villager, int32_t skill);
   void ResolveWork(int villager, int32_t target);
-  // The whole village celebrates a completed project at its site (a WorkTarget).
-  void StartCelebration(int32_t site);
-  // The sewing hut's new clothes, paid for once the player agreed.
-  void GetNewClothes(int villager);
 
   // Whether the village has room for one more baby, by its people, its
   // finished huts and its complete collections.
