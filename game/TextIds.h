@@ -250,6 +250,39 @@ inline constexpr int32_t SeesThorns = 185;
 inline constexpr int32_t SeesVines = 186;
 inline constexpr int32_t SeesWritings = 187;
 
+// Status texts of leisure, care and celebrations.
+inline constexpr int32_t RecoveringAtHospital = 144;
+inline constexpr int32_t GoingToVillageCentre = 213;
+inline constexpr int32_t GettingNewClothes = 216;
+inline constexpr int32_t Strolling = 217;
+inline constexpr int32_t Exercising = 218;
+inline constexpr int32_t PlayingInStream = 219;
+inline constexpr int32_t LookingAtDryShrubs = 220;
+inline constexpr int32_t TryingToReachCoconuts = 221;
+inline constexpr int32_t CuriousAboutVines = 222;
+inline constexpr int32_t CuriousAboutSoilPatch = 223;
+inline constexpr int32_t LookingAtTheFire = 224;
+inline constexpr int32_t RainDancing = 226;
+inline constexpr int32_t DoingLaundry = 227;
+inline constexpr int32_t NotFeelingWell = 234;
+inline constexpr int32_t BuryingTheDead = 263;
+inline constexpr int32_t Celebrating = 271;
+inline constexpr int32_t Embracing = 314;
+inline constexpr int32_t HealingSomeone = 315;
+inline constexpr int32_t CoolingFeetInStream = 346;
+inline constexpr int32_t StrollCaringForBaby = 825;  // a mother's stroll
+inline constexpr int32_t WorriedAboutHousing = 827;
+inline constexpr int32_t Thinking = 828;
+inline constexpr int32_t Bored = 829;
+inline constexpr int32_t CuriousAboutThornyBushes = 830;
+inline constexpr int32_t CuriousAboutAncientPlace = 831;
+inline constexpr int32_t Dancing = 832;
+inline constexpr int32_t RelaxingAtTheBeach = 833;
+inline constexpr int32_t Reflecting = 839;
+inline constexpr int32_t GettingADrink = 841;
+inline constexpr int32_t HonoringTheDead = 846;
+inline constexpr int32_t Relaxing = 858;
+
 // The likes and dislikes, one comma list each: entry n is Interest n.
 inline constexpr int32_t LikesList = 323;
 inline constexpr int32_t DislikesList = 324;

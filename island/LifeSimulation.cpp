@@ -228,7 +228,9 @@ bool LifeSimulation::Grow(uint32_t now) {
 // Only the highest milestone that applies is tested.
 void LifeSimulation::QueueMilestones() {
   const int people = game_.GetPopulation();
-  if (people >= 50) {
+  if (people >= 90 && !village_.HousingAllowsBirth()) {
+    QueueOnce(TextId::MostPeopleMessage);
+  } else if (people >= 50) {
     QueueOnce(TextId::FiftyPeopleMessage);
   } else if (people >= 25) {
     QueueOnce(TextId::TwentyFivePeopleMessage);
@@ -309,7 +311,10 @@ void LifeSimulation::MaybeFallSick(int villager) {
   Villager& v = village_.villagers[villager];
   if (game_.record.difficulty == Difficulty::Easy && Random(100) < 50) return;
   v.sick = RollSickness(villager);
-  if (v.sick != 0) village_.ClearActions(villager);
+  if (v.sick != 0) {
+    village_.ClearActions(villager);
+    village_.FeelUnwell(villager);
+  }
 }
 
 int32_t LifeSimulation::RollSickness(int villager) {

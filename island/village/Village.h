@@ -259,10 +259,6 @@ class Village : public VillageLink {
   // head) or the skill is no skill.
   bool PractiseSkill(int villager, int32_t skill);
   void ResolveWork(int villager, int32_t target);
-  // The whole village celebrates a completed project at its site (a WorkTarget).
-  void StartCelebration(int32_t site);
-  // The sewing hut's new clothes, paid for once the player agreed.
-  void GetNewClothes(int villager);
 
   // Whether the village has room for one more baby, by its people, its
   // finished huts and its complete collections.
@@ -272,6 +268,12 @@ class Village : public VillageLink {
   // baby is born with, and at the best medicine may make twins or triplets.
   void Conceive(int mother, int32_t fatherFamily, int32_t skill, int32_t skillValue, const char* fatherName,
                 int32_t fatherHead, int32_t fatherBody);
+
+  // The whole queue at once, as the catch-up of missed time plays it: the
+  // practice, the healing search, the mating and the work take effect and
+  // every other step is dropped unplayed and unstarted. The queue ends empty;
+  // a villager who dies on the way does no more.
+  void ResolveQueueAtOnce(int villager);
 
   // A villager's one-shot sound at its position, and the end of its sounds.
   void PlayVillagerSound(int villager, int32_t sound);
@@ -329,6 +331,11 @@ class Village : public VillageLink {
   void DoBuryCorpse(int villager);
   void DoHintIfSelected(int villager);
   uint32_t Now() const;
+  // The catch-up's healing: the healer tries each villager in turn, curing
+  // the first sick one (or every one) its practice reaches.
+  int HealAtOnce(int healer, bool everyone);
+  // The catch-up's mating of the villager with every partner who qualifies.
+  void MateAtOnce(int villager);
 
   Game* game_;
   WalkGrid* walkGrid_;

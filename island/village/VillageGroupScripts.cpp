@@ -1,10 +1,14 @@
 // The group and social scripts: stories and lessons, the greeting of the
-// guiding hand, a couple going indoors, chats, jumpy play and tag.
+// guiding hand, a couple going indoors, chats, jumpy play and tag; the
+// celebrations of completed projects and the children watching the work.
 // To add a script: declare it in VillageGroupScripts.inc, write it here from ScriptSteps.
 #include "engine/Random.h"
 #include "engine/Types.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
+#include "island/CollectableSpawner.h"
+#include "island/SceneryLayer.h"
+#include "island/WalkGrid.h"
 #include "island/village/ScriptSteps.h"
 #include "island/village/Village.h"
 
@@ -362,5 +366,133 @@ void Village::TagPlayer(int villager, int course, bool it) {
   s.Face(Facing::DownLeft, 2);
   jump();
   toTheEnd();
+  s.Start();
+}
+
+namespace {
+
+constexpr int32_t kCheer = 91;
+
+// Where a project's celebration gathers: x + Random(w), y + Random(h).
+struct Spot {
+  int32_t x, w, y, h;
+  Point Draw() const {
+    const int32_t atX = x + Random(w);
+    return {atX, y + Random(h)};
+  }
+};
+constexpr Spot kVillageSpot{838, 220, 720, 270};
+constexpr Spot kGongSpot{614, 310, 205, 142};
+
+struct CelebrationSpot {
+  int32_t site;
+  Spot spot;
+};
+constexpr CelebrationSpot kCelebrationSpots[] = {
+    {WorkTarget::LovelyHut, {204, 223, 1049, 160}},
+    {WorkTarget::LightFire, {844, 118, 736, 240}},
+    {WorkTarget::Scarecrow, {1037, 340, 1015, 240}},
+    {WorkTarget::Hospital, {659, 297, 1115, 111}},
+    {WorkTarget::Dam, {1313, 220, 1010, 188}},
+    {WorkTarget::CuttingTool, {737, 280, 656, 121}},
+    {WorkTarget::StewPuzzle, {649, 280, 909, 88}},
+    {WorkTarget::VineWall, {1367, 150, 853, 260}},
+    {WorkTarget::RuinsDig, {1234, 350, 1362, 210}},
+    {WorkTarget::Briars, kGongSpot},
+    {WorkTarget::AlgaeEatingFish, {234, 168, 248, 360}},
+    {WorkTarget::RestoredGong, {597, 340, 196, 108}},
+    {WorkTarget::Hut1, {711, 298, 637, 139}},
+    {WorkTarget::Hut2, {185, 168, 706, 312}},
+    {WorkTarget::Hut3, {666, 237, 987, 170}},
+};
+
+// What an idle child watches: the first project under way past its mark.
+struct WorkToWatch {
+  int32_t project, progressAbove;
+  const char* status;
+  Spot spot;
+  int32_t facing, head;
+};
+constexpr WorkToWatch kWorkToWatch[] = {
+    {WorkTarget::RuinsDig, 833, "Watching the dig", {1082, 140, 1305, 80}, 1, 1},
+    {WorkTarget::Dam, 70, "Watching the construction", {1437, 107, 1356, 22}, 3, 3},
+    {WorkTarget::Briars, 500, "Watching the briars get cleared", {611, 264, 347, 19}, 3, 3},
+    {WorkTarget::VineWall, 166, "Watching the vines get cleared", {1394, 68, 872, 120}, 0, 0},
+    {WorkTarget::Hospital, 200, "Watching the construction", {714, 228, 1176, 40}, 1, 1},
+    {WorkTarget::SewingHut, 66, "Watching the construction", {701, 43, 1468, 92}, 3, 3},
+    {WorkTarget::Hut1, 225, "Watching the construction", {700, 38, 654, 105}, 3, 3},
+    {WorkTarget::Hut2, 116, "Watching the construction", {591, 47, 845, 106}, 3, 3},
+    {WorkTarget::Hut3, 150, "Watching the construction", {670, 60, 1058, 97}, 3, 3},
+    {WorkTarget::LovelyHut, 66, "Watching the repair job", {491, 35, 1277, 97}, 3, 3},
+};
+constexpr WorkToWatch kFishers{0, 0, "Looking for fish", {340, 28, 418, 138}, 3, 3};
+constexpr WorkToWatch kScientists{0, 0, "Watching the scientists work", {1044, 66, 577, 76}, 3, 3};
+
+}  // namespace
+
+void Village::StartCelebration(int32_t site) {
+  walkGrid_->Build();
+  if (finds_->IsActive()) finds_->MarkGrid();
+  scenery_->Rebuild();
+  bool first = true;
+  for (int i = 0; i < kSlots; ++i) {
+    const Villager& v = villagers[i];
+    // A free slot keeps the health of whoever held it last: only villagers count.
+    if (v.inUse == 0 || v.isTotem != 0 || v.health <= 0 || v.sick != 0 || Dislikes(i, Interest::Crowds))
+      continue;
+    if (v.IsChild() && v.heldItem != HeldItem::Nothing) continue;  // on its way with a find
+    ClearActions(i);
+    Celebrate(i, site, first);
+    first = false;
+  }
+}
+
+void Village::Celebrate(int villager, int32_t site, bool withSound) {
+  ScriptSteps s = ScriptFor(villager, "Celebrate");
+  if (!s) return;
+  const bool gongPiece = site == WorkTarget::BoxedGongPiece || site == WorkTarget::SunkenGongPiece ||
+                         site == WorkTarget::InlaidGongPiece;
+  Spot spot = kVillageSpot;
+  if (gongPiece) {
+    if (game_->record.projects[WorkTarget::Briars].done != 0) spot = kGongSpot;
+  } else {
+    for (const CelebrationSpot& c : kCelebrationSpots)
+      if (c.site == site) spot = c.spot;
+  }
+  const Point to = spot.Draw();
+  s.Status(TextId::Celebrating).Walk(to.x, to.y, WalkSpeed::Hurry);
+  if (withSound) s.Sound(kCheer);
+  if (!Dislikes(villager, Interest::Dancing)) {
+    if (Random(100) < 65) {
+      s.Fidget(10 + Random(16));
+    } else if (!Dislikes(villager, Interest::Jumping)) {
+      s.Jump().Jump().Jump().Jump();
+      if (Random(100) < 50) s.Jump().Jump();
+    }
+  }
+  s.Start();
+}
+
+void Village::WatchWork(int villager) {
+  ScriptSteps s = ScriptFor(villager, "WatchWork");
+  if (!s) return;
+  const GameRecord& record = game_->record;
+  const WorkToWatch* watch = nullptr;
+  for (const WorkToWatch& w : kWorkToWatch) {
+    const ProjectState& p = record.projects[w.project];
+    if (p.done == 0 && p.progress > w.progressAbove) {
+      watch = &w;
+      break;
+    }
+  }
+  if (watch == nullptr) {
+    const bool fish = record.fishStock > 0 || record.projects[WorkTarget::AlgaeEatingFish].done != 0;
+    watch = fish && Random(100) < 25 ? &kFishers : &kScientists;
+  }
+  s.StatusText(watch->status);
+  for (int look = 0; look < 2; ++look) {
+    const Point to = watch->spot.Draw();
+    s.Walk(to.x, to.y, WalkSpeed::Run).Face(watch->facing, watch->head).Stand(15);
+  }
   s.Start();
 }

@@ -229,7 +229,7 @@ const EffectCase kEffects[] = {
     {"the heat wave sends the sociable to the water",
      HappeningId::HeatWave,
      5,
-     {{100, 49}},
+     {{100, 49}, kLinesUp},
      "",
      {},
      [](T& t) {
@@ -258,7 +258,7 @@ const EffectCase kEffects[] = {
     {"the day of honor",
      HappeningId::DayOfHonor,
      5,
-     {},
+     {kLinesUp},
      "",
      {},
      [](T& t) {
@@ -270,11 +270,11 @@ const EffectCase kEffects[] = {
        EXPECT_FALSE(t.HasPlan(t.man));
        EXPECT_TRUE(t.HasPlan(t.boy));
      }},
-    {"the day of elders", HappeningId::DayOfElders, 5, {}, "", {}},
+    {"the day of elders", HappeningId::DayOfElders, 5, {kLinesUp}, "", {}},
     {"a stroll and a feast",
      HappeningId::BlessingsDayStroll,
      5,
-     {},
+     {kLinesUp},
      "",
      {kF - 30},
      [](T& t) {

@@ -598,9 +598,11 @@ TEST_F(StoryOutcomeTest, EveryAnswerOfEveryStory) {
       EXPECT_EQ(v, subject);
     }
     const std::string told = villager(v).name;
+    // The pond walk of the prettiest girl draws its own points.
+    const bool walks = c.event == StoryEventId::PrettiestTribeGirl && c.answer == 1;
     ScriptedRandom random;
     for (auto [n, value] : c.draws) random.Then(n, value);
-    if (makesVillagers) random.ThenAnything();
+    if (makesVillagers || walks) random.ThenAnything();
 
     ASSERT_TRUE(dialog.OnNotify(
         ControlClicked, c.answer == 1 ? RandomEventDialog::kChoiceAId : RandomEventDialog::kChoiceBId));

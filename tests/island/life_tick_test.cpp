@@ -299,6 +299,7 @@ TEST_F(LifeTick, OneUnitEatsStarvesSuffersAndHealsByItsDraws) {
     {
       ScriptedRandom random;
       for (auto [n, value] : c.draws) random.Then(n, value);
+      if (c.sick != 0) random.ThenAnything();  // the sick rest anew, by draws of their own
       life().Tick();
       EXPECT_EQ(random.Remaining(), 0u);
     }
@@ -349,15 +350,16 @@ TEST_F(LifeTick, SicknessIsAGameOfOddsByMedicineFireAndAge) {
   EXPECT_EQ(life().RollSickness(i), 1) << "the sick stay sick without a roll";
 }
 
-TEST_F(LifeTick, AFallingSickVillagerDropsWhatItWasDoing) {
+TEST_F(LifeTick, AFallingSickVillagerDropsWhatItWasDoingToRest) {
   const int i = Adult();
-  village().PushAction(i, ActionType::Pose, 0, 0, 30, PushMode::Append, 0);
+  village().PushAction(i, ActionType::Fidget, 0, 0, 30, PushMode::Append, 0);
   Behind(i, kUnit);
   ScriptedRandom random;
-  random.Then(100, 99).Then(100, 99).Then(100, 99).Then(1440, 0);
+  random.Then(100, 99).Then(100, 99).Then(100, 99).Then(1440, 0).ThenAnything();
   life().Tick();
   EXPECT_EQ(villager(i).sick, 1);
-  EXPECT_TRUE(Queue(i).empty() || Queue(i).front().type != ActionType::Pose);
+  EXPECT_STREQ(villager(i).statusText, "Not feeling well");
+  for (const IslandTest::Step& step : Queue(i)) EXPECT_NE(step.type, ActionType::Fidget);
 }
 
 TEST_F(LifeTick, OldAgeTellsOnceAYearPastItsThreshold) {
@@ -511,15 +513,16 @@ TEST_F(LifeTick, TheGrowingVillageHearsOnlyItsHighestMilestone) {
   const Case cases[] = {{14, 0},
                         {15, TextId::FifteenPeopleMessage},
                         {25, TextId::TwentyFivePeopleMessage},
-                        {50, TextId::FiftyPeopleMessage}};
+                        {50, TextId::FiftyPeopleMessage},
+                        {95, TextId::MostPeopleMessage}};  // and no room for more
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.people) + " people");
     village().ResetForNewGame();
     EmptyMessageQueue();
-    for (int id : {450, 451, 452}) record().messageFlags[id] = 1;
+    for (int id : {450, 451, 452, 453}) record().messageFlags[id] = 1;
     for (int k = 0; k < c.people; ++k) Adult();
     life().Tick();
-    for (int id : {450, 451, 452}) EXPECT_EQ(Queued(id), id == c.message ? 1 : 0) << "message " << id;
+    for (int id : {450, 451, 452, 453}) EXPECT_EQ(Queued(id), id == c.message ? 1 : 0) << "message " << id;
     EXPECT_GE(record().stats[StatIndex::HighestPopulation], c.people);
   }
 }
