@@ -346,8 +346,39 @@ inline constexpr int32_t TooFewPointsForClothes = 145;
 inline constexpr int32_t SpecialWoodNeeded = 167;
 inline constexpr int32_t TooLittleFoodForStew = 294;
 inline constexpr int32_t NoFireBurning = 295;
+inline constexpr int32_t PlentyOfHerbs = 304;
 inline constexpr int32_t NotEnoughAlgaeFish = 308;
 inline constexpr int32_t TooHardAlone = 849;
+
+// What a stew does to its eater.
+inline constexpr int32_t StewMadeIll = 10;
+inline constexpr int32_t StewNoNeedToBreathe = 12;
+inline constexpr int32_t StewNatureCalls = 13;
+inline constexpr int32_t StewClearsNose = 14;
+inline constexpr int32_t StewNasty = 15;
+inline constexpr int32_t StewEnergy = 16;
+inline constexpr int32_t StewTired = 17;
+inline constexpr int32_t StewAllergic = 18;
+inline constexpr int32_t StewThirsty = 19;
+inline constexpr int32_t StewVerySpicy = 20;
+inline constexpr int32_t StewSweetSmell = 21;
+inline constexpr int32_t StewRestored = 24;
+inline constexpr int32_t StewBurns = 25;
+
+// What a ringing of the gong grants or takes.
+inline constexpr int32_t GongGrantsFood = 273;
+inline constexpr int32_t GongGrantsTechnology = 274;
+inline constexpr int32_t GongGrantsVision = 275;
+inline constexpr int32_t GongGrantsLife = 276;
+inline constexpr int32_t GongGrantsLuck = 277;
+inline constexpr int32_t GongGrantsYouth = 278;
+inline constexpr int32_t GongGrantsWisdom = 279;
+inline constexpr int32_t GongGrantsHealth = 280;
+inline constexpr int32_t GongTakesHealth = 281;
+inline constexpr int32_t GongTakesFood = 282;
+inline constexpr int32_t GongTakesTechnology = 283;
+inline constexpr int32_t GongTakesYouth = 284;
+inline constexpr int32_t GongTakesLife = 285;
 
 // One-shot messages: a new game sets the flags of these ids (389 has no text).
 inline constexpr int32_t FirstOneShot = 389;
@@ -375,7 +406,9 @@ inline constexpr int32_t ResearchStep = 398;
 inline constexpr int32_t ResearchDone = 399;  // the first research that worked
 inline constexpr int32_t TechScreenStep = 400;
 inline constexpr int32_t FirewoodStep = 402;
+inline constexpr int32_t FirewoodDone = 403;
 inline constexpr int32_t KindlingStep = 404;
+inline constexpr int32_t KindlingDone = 405;
 inline constexpr int32_t FirePitStep = 406;
 inline constexpr int32_t FirePitDone = 407;
 inline constexpr int32_t PuzzlesScreenStep = 408;
@@ -410,6 +443,7 @@ inline constexpr int32_t ConfusedHint = 435;
 inline constexpr int32_t CollectableMessage = 413;
 inline constexpr int32_t FoodSecureMessage = 443;
 inline constexpr int32_t OldEnoughToWorkMessage = 444;
+inline constexpr int32_t GongStruckMessage = 447;
 inline constexpr int32_t SkillMasteredMessage = 448;
 inline constexpr int32_t StoryTimeMessage = 449;
 inline constexpr int32_t FifteenPeopleMessage = 450;
@@ -421,6 +455,7 @@ inline constexpr int32_t CoconutsLowMessage = 455;
 inline constexpr int32_t TribeLostMessage = 456;
 inline constexpr int32_t BirdsMessage = 457;
 inline constexpr int32_t LovelyHutMessage = 458;
+inline constexpr int32_t FireMessage = 459;
 inline constexpr int32_t ScarecrowMessage = 460;
 inline constexpr int32_t TotemMessage = 461;
 inline constexpr int32_t HospitalMessage = 462;

@@ -132,6 +132,7 @@ enum HeldItem : int32_t {
   ResearchPropE = 24,
   Nothing = 26,
   FirstCollectable = 30,
+  LastCollectable = 79,
 };
 }  // namespace held_item_enum
 using held_item_enum::HeldItem;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "game/EffectSprites.h"
@@ -273,12 +272,6 @@ class GongPieces : public WorkResultTest {
   GongPieces() { withSounds = true; }
 
  protected:
-  int Plays(const char* file) {
-    int n = 0;
-    for (const auto& play : backend().audio.PlayingSamples())
-      n += std::filesystem::path(play.path).filename() == file ? 1 : 0;
-    return n;
-  }
   int Sparkles() {
     int n = 0;
     for (int i = 0; i < EffectSprites::kSlots; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "game/IslandLinks.h"
@@ -60,6 +61,13 @@ class WorkResultTest : public IslandTest {
     return ids;
   }
   ProjectState& Project(int32_t target) { return record().projects[target]; }
+  // How often the sound file was played (a fixture with withSounds).
+  int Plays(const char* file) {
+    int n = 0;
+    for (const auto& play : backend().audio.PlayingSamples())
+      n += std::filesystem::path(play.path).filename() == file ? 1 : 0;
+    return n;
+  }
 
   CountingScenery scenery;
 };
