@@ -12,10 +12,12 @@
 #include "island/PlaceCode.h"
 #include "island/WalkGrid.h"
 #include "tests/island/support/WorkResultTest.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using island_testing::WorkResultTest;
+using testing_support::ScriptedRandom;
 
 class FirePit : public WorkResultTest {
  public:
@@ -122,6 +124,7 @@ TEST_F(StewPot, TheStewCooksOnWhicheverStepCompletesThePotInAnyOrder) {
   // H stands for the next herb; every distinct order of F, W, H, H, H.
   std::string order = "FHHHW";
   std::sort(order.begin(), order.end());
+  ScriptedRandom none;  // the pot and this stew draw nothing
   int orders = 0;
   do {
     SCOPED_TRACE(order);

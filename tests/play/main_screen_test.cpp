@@ -133,6 +133,30 @@ TEST_F(MainScreenTest, AFireIsLitOnceAndASecondFireAfterTheFirstHasEndedIsLitAga
   }
 }
 
+// The fire a villager lights and feeds is the one the screen shows and puts out.
+TEST_F(MainScreenTest, AFireLitAndFedByVillagersBurnsUntilTheWoodsTimeIsOut) {
+  Show();
+  record().gameSpeed = GameSpeed::Normal;
+  const int worker = AddVillager(780, 900, 1, 400);
+  village().ResolveWork(worker, WorkTarget::LightFire);
+  Update(3);
+  EXPECT_EQ(CountEffects(EffectKind::Fire, EffectLayer::WorldBack), 1);
+  EXPECT_EQ(Count(main_screen_data::kFireCrackle.sound), 1);
+
+  AdvanceWall(60000);
+  village().ResolveWork(worker, WorkTarget::Firewood);
+  AdvanceWall(20000);  // past the first wood's time
+  Update();
+  EXPECT_NE(record().fireUntil, 0);
+  EXPECT_EQ(CountEffects(EffectKind::Fire, EffectLayer::WorldBack), 1) << "a fed fire keeps its flames";
+
+  AdvanceWall(52001);
+  Update();
+  EXPECT_EQ(record().fireUntil, 0);
+  EXPECT_EQ(CountEffects(EffectKind::Fire), 0);
+  EXPECT_EQ(Count(main_screen_data::kFireCrackle.sound), 0);
+}
+
 TEST_F(MainScreenTest, TheClothesQuestionIsAskedOnceAndOnlyOkDressesTheVillager) {
   Show();
   Update();
