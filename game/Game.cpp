@@ -75,9 +75,9 @@ bool Game::QueueMessage(int32_t textId, int32_t state) {
   return false;
 }
 
-bool Game::QueueOneShot(int32_t textId) {
+bool Game::QueueOneShot(int32_t textId, int32_t state) {
   if (textId < 0 || textId >= kMessageFlagCount || record.messageFlags[textId] == 0) return false;
-  if (!QueueMessage(textId, ScreenState::MainGame)) return false;
+  if (!QueueMessage(textId, state)) return false;
   record.messageFlags[textId] = 0;
   return true;
 }

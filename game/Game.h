@@ -117,10 +117,10 @@ class Game : public App {
   // Posts a message for the screen of that state into the first free queue
   // entry; false (and nothing stored) when all ten are taken.
   bool QueueMessage(int32_t textId, int32_t state);
-  // Queues the one-shot message for the main screen while its flag says it is
-  // still to show, and clears the flag once it is queued: with the queue full
-  // it stays due. True when queued.
-  bool QueueOneShot(int32_t textId);
+  // Queues the one-shot message for the screen of that state while its flag
+  // says it is still to show, and clears the flag once it is queued: with the
+  // queue full it stays due. True when queued.
+  bool QueueOneShot(int32_t textId, int32_t state = ScreenState::MainGame);
   bool IsMessageShowing() const { return messageShowing != 0; }
   // Shows the message as a popup over the calling screen and returns when it
   // has closed: true when it closed other than by its OK button (the screen

@@ -77,12 +77,7 @@ void DrainMessageQueue(int state, Window* screen) {
   DrainMessageQueue(*Game::Instance(), state, [screen](int textId) { ShowScreenMessage(textId, screen); });
 }
 
-void QueueFirstVisit(Game& game, int textId, int state) {
-  uint8_t& flag = game.record.messageFlags[textId];
-  if (flag == 0) return;
-  flag = 0;
-  game.QueueMessage(textId, state);
-}
+void QueueFirstVisit(Game& game, int textId, int state) { game.QueueOneShot(textId, state); }
 
 void CursorSwitch::Flip() {
   shown_ = !shown_;

@@ -50,8 +50,8 @@ bool ShowScreenMessage(int textId, Window* screen);
 void DrainMessageQueue(Game& game, int state, const std::function<void(int textId)>& show);
 // The drain as the screens run it: each message shown over the screen.
 void DrainMessageQueue(int state, Window* screen);
-// The first visit's welcome: while the tribe's one-shot flag of the message is
-// set, it is cleared and the message queued for the state.
+// The first visit's welcome, a one-shot for the screen's state: queued once per
+// tribe, and still due on the next update while the queue is full.
 void QueueFirstVisit(Game& game, int textId, int state);
 
 // F3 on the screens that have it: the software cursor on, then off, and so on.

@@ -66,6 +66,19 @@ TEST_F(ScreenKitTest, TheFirstVisitQueuesItsWelcomeOncePerTribe) {
   EXPECT_EQ(game->messageQueue[1].screenState, 0) << "queued once";
 }
 
+TEST_F(ScreenKitTest, AFullQueueKeepsTheWelcomeDueUntilThereIsRoom) {
+  game->record.messageFlags[TextId::PuzzlesWelcome] = 1;
+  for (int i = 0; i < kMessageQueueSize; ++i) ASSERT_TRUE(game->QueueMessage(100 + i, ScreenState::Tech));
+  screen_kit::QueueFirstVisit(*game, TextId::PuzzlesWelcome, ScreenState::Puzzles);
+  EXPECT_EQ(game->record.messageFlags[TextId::PuzzlesWelcome], 1) << "still to show";
+
+  game->messageQueue[4] = {};
+  screen_kit::QueueFirstVisit(*game, TextId::PuzzlesWelcome, ScreenState::Puzzles);
+  EXPECT_EQ(game->record.messageFlags[TextId::PuzzlesWelcome], 0);
+  EXPECT_EQ(game->messageQueue[4].textId, TextId::PuzzlesWelcome);
+  EXPECT_EQ(game->messageQueue[4].screenState, ScreenState::Puzzles);
+}
+
 // Frame by frame: the veil's level and what each frame brought.
 struct FadeRun {
   std::vector<float> levels;
