@@ -273,6 +273,22 @@ TEST_F(SchedulerTest, AfterAnEventThatTookLongTheNextFrameTicksAndNoOverrunIsLog
   EXPECT_EQ(LogText().find("Seconds Timer out of bounds!"), std::string::npos);
 }
 
+TEST_F(SchedulerTest, ACarriedVillagerIsPutDownBeforeAnEventOpens) {
+  const int v = AddVillager(700, 700, 1, 400);
+  screen().HoldVillager(v, {400, 300});
+  ASSERT_EQ(screen().GetHeldVillager(), v);
+  int heldWhileOpen = -2, draggedWhileOpen = -2;
+  whileEventOpen = [&] {
+    heldWhileOpen = screen().GetHeldVillager();
+    draggedWhileOpen = village().Get(v)->dragged;
+  };
+  record().nextEventTime = static_cast<int32_t>(start + 10);
+  TickAt(10);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(heldWhileOpen, -1);
+  EXPECT_EQ(draggedWhileOpen, 0);
+}
+
 // A seeded new game over ten hours of game clock, one frame a second: its
 // events open when due and close on their own, the tribe loses nothing to
 // them, and what it saves loads and saves again to the same bytes.
