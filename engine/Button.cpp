@@ -93,6 +93,8 @@ int Button::GetWidth() { return impl_->FrameWidth(); }
 int Button::GetHeight() { return impl_->FrameHeight(); }
 void Button::SetActive(bool on) { impl_->SetActive(on); }
 int Button::GetState() const { return impl_->state; }
+Rect Button::GetScreenRect() const { return impl_->ScreenRect(); }
+bool Button::IsActive() const { return impl_->active; }
 Font* Button::GetFont() const { return impl_->font; }
 
 void Button::SetSounds(Sound* click, Sound* hover) {

@@ -46,6 +46,9 @@ class Button : public Control {
 
   // 0 normal, 1 hover, 2 pressed.
   int GetState() const;
+  // Where a click hits it, in screen pixels; whether it takes clicks now.
+  Rect GetScreenRect() const;
+  bool IsActive() const;
 
  private:
   void DrawInState(int state);

@@ -26,14 +26,21 @@ int Dialog::DoModal(Window* background, bool live) {
   if (hook) {
     hook(*this);
   } else {
-    do {
-      Update();
-      Draw();
-      graphics->Present();  // every input handler runs in here
-    } while (!IsClosed() && !graphics->IsQuitRequested());
+    RunLoop();
   }
   SetActive(false);
   return GetResult();
+}
+
+void Dialog::RunLoop(const std::function<void()>& beforeEachFrame) {
+  Graphics* graphics = Graphics::Instance();
+  if (!graphics) return;
+  do {
+    if (beforeEachFrame) beforeEachFrame();
+    Update();
+    Draw();
+    graphics->Present();  // every input handler runs in here
+  } while (!IsClosed() && !graphics->IsQuitRequested());
 }
 
 void Dialog::CenterOnScreen(int width, int height) {

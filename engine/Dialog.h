@@ -27,6 +27,9 @@ class Dialog : public Window {
   // returns; DoModal then returns the dialog's result. Empty: the real loop.
   using ModalHook = std::function<void(Dialog& dialog)>;
   static void SetModalHook(ModalHook hook);
+  // The real modal loop: frames until the dialog closes or the quit flag is
+  // set. A hook that lets input answer runs it, with its hand before each frame.
+  void RunLoop(const std::function<void()>& beforeEachFrame = {});
 
   // The rectangle of that size centred on the screen.
   void CenterOnScreen(int width, int height);

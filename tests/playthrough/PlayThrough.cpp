@@ -1,0 +1,329 @@
+#include "tests/playthrough/PlayThrough.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Dialog.h"
+#include "engine/Window.h"
+#include "engine/platform/EventSource.h"
+#include "game/Game.h"
+#include "game/MessageDialog.h"
+#include "game/MessagePopup.h"
+#include "game/RecordCodec.h"
+#include "island/village/Village.h"
+#include "tests/support/GoldenFrame.h"
+#include "tests/support/TestFolders.h"
+
+namespace playthrough {
+
+namespace {
+
+using platform::Msg;
+
+constexpr uint32_t kHandStepMs = 40;  // a little more than a frame between two messages
+constexpr size_t kSaveHeaderSize = 12;
+constexpr int kLookFrames = 20;   // the hand reads a dialog this long before it answers
+constexpr int kRetryFrames = 30;  // and clicks again when nothing came of it
+
+// Where two payloads differ: the first few offsets with both bytes, or "".
+std::string FirstDifferences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  std::string out;
+  if (a.size() != b.size())
+    out = "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + "; ";
+  int shown = 0;
+  for (size_t i = 0; i < std::min(a.size(), b.size()) && shown < 12; ++i)
+    if (a[i] != b[i]) {
+      out += "@" + std::to_string(i) + ": " + std::to_string(a[i]) + " vs " + std::to_string(b[i]) + "; ";
+      ++shown;
+    }
+  return out;
+}
+
+OpenedDialog Describe(Dialog& dialog) {
+  if (auto* message = dynamic_cast<MessagePopup*>(&dialog)) return {"message", message->GetTextId()};
+  if (dynamic_cast<MessageDialog*>(&dialog)) return {"question", -1};
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
+  OpenedDialog what{status == 0 && name ? name : typeid(dialog).name(), -1};
+  std::free(name);
+  return what;
+}
+
+uint64_t MonotonicMs() { return platform::headless::Headless().clock.MonotonicMicros() / 1000; }
+
+double WallNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void PlayThrough::SetUp() {
+  ShellTest::SetUp();
+  WithAssets();
+  startedMicros_ = static_cast<uint64_t>(WallNow() * 1e6);
+  answer = DefaultAnswer;
+  Dialog::SetModalHook([this](Dialog& dialog) { Answer(dialog); });
+}
+
+void PlayThrough::TearDown() {
+  ShellTest::TearDown();
+  Dialog::SetModalHook({});
+}
+
+int PlayThrough::DefaultAnswer(Dialog&, const Opened& what) {
+  if (what.kind == "message") return MessagePopup::kOkId;
+  if (what.kind == "question") return MessageDialog::kOkId;
+  return -1;
+}
+
+void PlayThrough::Answer(Dialog& dialog) {
+  const Opened what = Describe(dialog);
+  opened.push_back(what);
+  const int button = answer ? answer(dialog, what) : -1;
+  int frames = 0, sinceClick = 0;
+  bool clicked = false;
+  dialog.RunLoop([&] {
+    ++frames;
+    ++sinceClick;
+    if (button < 0 || frames < kLookFrames || !backend().events.Empty()) return;
+    if (clicked && sinceClick < kRetryFrames) return;
+    auto* b = dynamic_cast<Button*>(dialog.FindChild(button));
+    if (!b || !b->IsActive()) return;
+    const Rect r = b->GetScreenRect();
+    Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    clicked = true;
+    sinceClick = 0;
+  });
+}
+
+// ---- Input --------------------------------------------------------------------
+
+void PlayThrough::Push(uint32_t kind, uint32_t param, Point at, bool leftDown) {
+  const uint64_t now = MonotonicMs();
+  nextDueMs_ = std::max(nextDueMs_, now) + kHandStepMs;
+  platform::WindowMessage m;
+  m.kind = static_cast<Msg>(kind);
+  m.param = param;
+  m.x = at.x;
+  m.y = at.y;
+  m.leftDown = leftDown;
+  backend().events.Push(m, static_cast<uint32_t>(nextDueMs_ - now));
+}
+
+void PlayThrough::Click(Point at) {
+  Press(at);
+  Release();
+}
+
+void PlayThrough::Press(Point at) {
+  Push(static_cast<uint32_t>(Msg::MouseMove), 0, at, false);
+  Push(static_cast<uint32_t>(Msg::LButtonDown), 0, at, true);
+  hand_ = at;
+}
+
+void PlayThrough::MoveHeld(Point to, int step) {
+  while (hand_.x != to.x || hand_.y != to.y) {
+    hand_.x += std::clamp(to.x - hand_.x, -step, step);
+    hand_.y += std::clamp(to.y - hand_.y, -step, step);
+    Push(static_cast<uint32_t>(Msg::MouseMove), 0, hand_, true);
+  }
+}
+
+void PlayThrough::Release() { Push(static_cast<uint32_t>(Msg::LButtonUp), 0, hand_, false); }
+
+void PlayThrough::Drag(Point from, Point to) {
+  Press(from);
+  MoveHeld(to);
+  Release();
+}
+
+void PlayThrough::Type(std::string_view text) {
+  for (unsigned char c : text) Push(static_cast<uint32_t>(Msg::Char), c, hand_, false);
+}
+
+void PlayThrough::Key(uint32_t windowsKey) {
+  Push(static_cast<uint32_t>(Msg::KeyDown), windowsKey, hand_, false);
+  Push(static_cast<uint32_t>(Msg::KeyUp), windowsKey, hand_, false);
+}
+
+void PlayThrough::CloseWindow() {
+  Push(static_cast<uint32_t>(Msg::SysCommand), platform::SysClose, hand_, false);
+}
+
+void PlayThrough::ClickButton(int state, int controlId) {
+  Button* button = ActiveButton(state, controlId);
+  ASSERT_NE(button, nullptr) << "screen " << state << " shows no button " << controlId;
+  const Rect r = button->GetScreenRect();
+  Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+// ---- Frames -------------------------------------------------------------------
+
+bool PlayThrough::Deliver(int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (backend().events.Empty()) {
+      Frame();
+      return true;
+    }
+    Frame();
+  }
+  return false;
+}
+
+void PlayThrough::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+bool PlayThrough::FramesUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+void PlayThrough::PlayFor(uint32_t seconds, const std::function<bool()>& stopWhen) {
+  const uint64_t until = clock().MonotonicMicros() + uint64_t{seconds} * 1'000'000;
+  while (clock().MonotonicMicros() < until) {
+    if (stopWhen && stopWhen()) return;
+    Frame();
+  }
+}
+
+Window* PlayThrough::Shown() const { return shell ? shell->ScreenOf(game->screenState) : nullptr; }
+
+bool PlayThrough::HasChild(int state, int controlId) const {
+  Window* screen = shell ? shell->ScreenOf(state) : nullptr;
+  return screen && screen->FindChild(controlId) != nullptr;
+}
+
+Button* PlayThrough::ActiveButton(int state, int controlId) const {
+  Window* screen = shell ? shell->ScreenOf(state) : nullptr;
+  auto* button = screen ? dynamic_cast<Button*>(screen->FindChild(controlId)) : nullptr;
+  return button && button->IsActive() ? button : nullptr;
+}
+
+// ---- The program's life ---------------------------------------------------------
+
+void PlayThrough::Launch() {
+  states.clear();
+  Start();
+  ASSERT_TRUE(FramesUntil(
+      [&] { return game->screenState == ScreenState::Title || game->screenState == ScreenState::MainGame; },
+      30 * 30))
+      << "the game never left its start-up screens";
+}
+
+void PlayThrough::QuitGame() {
+  CloseWindow();
+  ASSERT_TRUE(FramesUntil([&] { return Graphics::Instance()->IsQuitRequested(); }, 300))
+      << "the close command did not end the game";
+  Quit();
+}
+
+void PlayThrough::SaveQuitAndContinue() {
+  const int slot = Slot();
+  ASSERT_GT(slot, 0) << "no tribe to save";
+  QuitGame();
+  const std::vector<uint8_t> saved = SlotPayload(slot);
+  ASSERT_EQ(saved.size(), kGameRecordSize) << "the shut-down saved no tribe in slot " << slot;
+
+  // Again: the loading frame of stage 2 loads the tribe (the stage count then
+  // moves on), and no frame before the main screen's lets any of its time pass.
+  states.clear();
+  Start();
+  ASSERT_TRUE(FramesUntil([&] { return shell->GetLoadingStage() > 2; }, 30 * 30)) << "no loading frames";
+  EXPECT_EQ(Slot(), slot);
+  // The title menu, made in the same loading frame, catches the tribe up at
+  // once; that life tick stamps its clock and, over so short an absence, no more.
+  std::vector<uint8_t> loaded = LoadedPayload(), expected = saved;
+  const size_t tick = offsetof(GameRecord, lastLifeTick);
+  std::fill_n(loaded.begin() + tick, sizeof(int32_t), 0);
+  std::fill_n(expected.begin() + tick, sizeof(int32_t), 0);
+  EXPECT_EQ(FirstDifferences(loaded, expected), "") << "the tribe did not come back byte for byte";
+  ASSERT_TRUE(FramesUntil(
+      [&] { return game->screenState == ScreenState::Title || game->screenState == ScreenState::MainGame; },
+      30 * 30));
+}
+
+// ---- Stage files ------------------------------------------------------------------
+
+std::filesystem::path PlayThrough::KeptStages() {
+  return testing_support::TestOutputFolder().parent_path() / "playthrough-stages";
+}
+
+std::filesystem::path PlayThrough::StoredStages() {
+  return std::filesystem::path(ZOV_SOURCE_DIR) / "tests" / "playthrough" / "fixtures";
+}
+
+void PlayThrough::KeepStage(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path folder = KeptStages() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path saves = fs::path(game->GetSaveFilePath(0)).parent_path();
+  for (const auto& entry : fs::directory_iterator(saves))
+    if (entry.path().extension() == ".zov") fs::copy_file(entry.path(), folder / entry.path().filename());
+  testing_support::WriteText(folder / "clock.txt", std::to_string(clock().Now()) + "\n");
+  Report("kept stage " + name + " in " + folder.string());
+}
+
+void PlayThrough::ContinueFrom(const std::filesystem::path& stageFolder) {
+  namespace fs = std::filesystem;
+  const fs::path saves = documentsFolder / "ZOV" / "tiwara";
+  fs::create_directories(saves);
+  for (const auto& entry : fs::directory_iterator(stageFolder))
+    if (entry.path().extension() == ".zov")
+      fs::copy_file(entry.path(), saves / entry.path().filename(), fs::copy_options::overwrite_existing);
+  clock().SetNow(std::stoll(testing_support::ReadText(stageFolder / "clock.txt")));
+}
+
+// ---- What the game holds ----------------------------------------------------------
+
+int PlayThrough::Slot() const { return game ? game->settings.currentSlot : 0; }
+
+std::vector<uint8_t> PlayThrough::SlotPayload(int slot) const {
+  const std::filesystem::path path =
+      documentsFolder / "ZOV" / "tiwara" / ("Orvia2" + std::to_string(slot) + ".zov");
+  if (!std::filesystem::exists(path)) return {};
+  std::vector<uint8_t> bytes = testing_support::ReadBytes(path);
+  if (bytes.size() < kSaveHeaderSize) return {};
+  return {bytes.begin() + kSaveHeaderSize, bytes.end()};
+}
+
+std::vector<uint8_t> PlayThrough::LoadedPayload() const { return EncodeGameRecord(game->record); }
+
+std::vector<int> PlayThrough::Living() const {
+  std::vector<int> living;
+  const Village* village = Village::Instance();
+  for (int i = 0; i < Village::kSlots; ++i)
+    if (village->villagers[i].inUse && village->villagers[i].health > 0 && !village->villagers[i].isTotem)
+      living.push_back(i);
+  return living;
+}
+
+Villager& PlayThrough::V(int index) const {
+  return Village::Instance()->villagers.at(static_cast<size_t>(index));
+}
+
+int64_t PlayThrough::GameClock() const { return App::ElapsedSeconds(); }
+
+double PlayThrough::WallSeconds() const { return WallNow() - static_cast<double>(startedMicros_) / 1e6; }
+
+void PlayThrough::Report(const std::string& what) const {
+  const int64_t t = game ? GameClock() : 0;
+  std::printf("[playthrough] %-40s game clock %lld s (%lld h %02lld min), wall %.1f s\n", what.c_str(),
+              static_cast<long long>(t), static_cast<long long>(t / 3600),
+              static_cast<long long>(t / 60 % 60), WallSeconds());
+  std::fflush(stdout);
+}
+
+}  // namespace playthrough

@@ -1,0 +1,130 @@
+#pragma once
+// The whole game played as a player plays it: the real shell on the headless
+// backend, every screen and service, the generated art, and input as window
+// messages that the frame's message pump turns into engine events for the
+// input dispatcher, so modal dialogs, captures and the HUD buttons' precedence
+// are all real. Time is the virtual clock: each frame waits its 1/30 s on it.
+//
+// The play is a list of stages. Each stage ends with the tribe saved by the
+// game itself in its real file format; KeepStage copies those files, with the
+// wall-clock moment, so that a later run can start from any stage's end
+// (ContinueFrom).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Types.h"
+#include "tests/integration/ShellFixture.h"
+
+class Button;
+class Dialog;
+class Window;
+struct Villager;
+
+namespace playthrough {
+
+// Windows key codes, as the key messages carry them.
+enum WindowsKey : uint32_t { kVkEnter = 13, kVkEscape = 27, kVkF1 = 112 };
+
+// A dialog as it opened.
+struct OpenedDialog {
+  std::string kind;  // "message", "question" or the dialog's class
+  int32_t textId = -1;
+};
+
+class PlayThrough : public testing_support::ShellTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // ---- Input: window messages in client pixels, each due a little after the
+  // one before it, as a hand would send them. They are delivered by the
+  // frames that follow (Deliver), or by a dialog's own loop when one opens.
+  void Click(Point at);
+  void Press(Point at);
+  // Moves with the button held, in steps of at most `step` pixels.
+  void MoveHeld(Point to, int step = 12);
+  void Release();
+  // A press on `from`, the hand carried to `to`, a release there.
+  void Drag(Point from, Point to);
+  void Type(std::string_view text);
+  void Key(uint32_t windowsKey);
+  void CloseWindow();
+  // A click in the middle of a button of the screen of that state; fails the
+  // test when the screen shows no such button.
+  void ClickButton(int state, int controlId);
+  // A pause of the hand before the next message.
+  void Wait(uint32_t ms) { nextDueMs_ += ms; }
+
+  // Frames until every queued message has been delivered (and one more, so
+  // that what the last one did is seen by an update). False at the limit.
+  bool Deliver(int limit = 3000);
+  void Frames(int n);
+  // Frames until `done` holds after a frame; false at the limit.
+  bool FramesUntil(const std::function<bool()>& done, int limit);
+  // Frames of play for that long on the virtual clock (about 30 a second).
+  void PlayFor(uint32_t seconds, const std::function<bool()>& stopWhen = {});
+
+  // The screen shown in the current state, or null.
+  Window* Shown() const;
+  bool HasChild(int state, int controlId) const;
+  // The screen's button of that id while it takes clicks, else null.
+  Button* ActiveButton(int state, int controlId) const;
+
+  // ---- Dialogs. Every dialog runs its real loop; the hand reads what opened
+  // and, once it has looked for a moment, clicks the button `answer` names
+  // (again if the click came too early), or leaves the dialog to close by
+  // itself (-1). By default: OK.
+  using Opened = OpenedDialog;
+  std::vector<Opened> opened;
+  std::function<int(Dialog&, const Opened&)> answer;
+  static int DefaultAnswer(Dialog& dialog, const Opened& what);
+
+  // ---- The program's life.
+  // Starts the program and lets it run to the first screen that waits for
+  // the player (the title or, with a game in progress, the main screen).
+  void Launch();
+  // The close command, the shut-down's saves and the program's end.
+  void QuitGame();
+  // Quits, starts again, and checks that the tribe comes back byte for byte
+  // as the shut-down saved it.
+  void SaveQuitAndContinue();
+
+  // ---- Stage files.
+  // Copies the save folder's tribe and settings files and the wall clock.
+  void KeepStage(const std::string& name);
+  // Puts a kept stage's files into the save folder and the clock at its moment.
+  void ContinueFrom(const std::filesystem::path& stageFolder);
+  // Where the stages of this run are kept, and where the stored ones live.
+  static std::filesystem::path KeptStages();
+  static std::filesystem::path StoredStages();
+
+  // ---- What the game holds.
+  int Slot() const;
+  std::vector<uint8_t> SlotPayload(int slot) const;
+  // The tribe record as it stands, villagers as last saved or loaded (saving
+  // them again would stamp the clock of this moment into their ages).
+  std::vector<uint8_t> LoadedPayload() const;
+  std::vector<int> Living() const;
+  Villager& V(int index) const;
+  // The game clock.
+  int64_t GameClock() const;
+  // The wall time the whole run has taken so far, in seconds.
+  double WallSeconds() const;
+  // A line for the report: where the game and the clock stand.
+  void Report(const std::string& what) const;
+
+ private:
+  void Push(uint32_t kind, uint32_t param, Point at, bool leftDown);
+  void Answer(Dialog& dialog);
+  uint64_t nextDueMs_ = 0;  // on the virtual clock's millisecond count
+  Point hand_;
+  uint64_t startedMicros_ = 0;
+};
+
+}  // namespace playthrough
