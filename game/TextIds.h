@@ -437,6 +437,8 @@ inline constexpr int32_t FishingRetry = 425;
 inline constexpr int32_t ResearchRetry = 427;
 inline constexpr int32_t MatingRetry = 428;
 inline constexpr int32_t NotSickHint = 430;
+// The first nursing mother's care.
+inline constexpr int32_t FirstNursingMotherMessage = 429;
 inline constexpr int32_t ConfusedHint = 435;
 
 // Milestone messages.

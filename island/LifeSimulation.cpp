@@ -26,6 +26,8 @@ constexpr int32_t kUnitsPerYear = 20;
 constexpr int32_t kWeaningUnits = 40;  // a baby is nursed two years
 constexpr int32_t kMasterSkill = 88;
 constexpr int32_t kCoconutsLow = 150;
+constexpr int kCatchUpTurns = 4;        // of work per unit a villager is behind
+constexpr int32_t kCatchUpHealth = 20;  // the weak do no catch-up work
 
 // One band of ageing gaps: a gap above `above` counts as `counts`, at every
 // speed but `keptAt` (where it counts whole) or, when onlyAt is set, at that
@@ -249,10 +251,29 @@ void LifeSimulation::LiveOneUnit(int villager, uint32_t now) {
   MaybeFallSick(villager);
   MaybeDieOfOldAge(villager);
   Wean(villager, now);
+  if (v.age - v.processedAge > 2 && v.sick == 0 && !v.IsNursing() && !v.IsChild() && v.isTotem == 0) {
+    game_.catchUpMode = 1;
+    for (int turn = 0; turn < kCatchUpTurns; ++turn) DoCatchUpWork(villager);
+    game_.catchUpMode = 0;
+  }
   if (std::max({v.parenting, v.building, v.farming, v.healing, v.research}) >= kMasterSkill)
     QueueOnce(TextId::SkillMasteredMessage);
   if (!v.IsChild()) QueueOnce(TextId::OldEnoughToWorkMessage);
   ++v.processedAge;
+}
+
+void LifeSimulation::DoCatchUpWork(int villager) {
+  Villager& v = village_.villagers[villager];
+  village_.ClearActions(villager);
+  if (v.sick != 0 || v.IsChild() || v.health < kCatchUpHealth || v.IsNursing()) return;
+  const int32_t job = village_.ChooseJobSkill(villager);
+  if (job == Skill::Parenting) {
+    if (Random(100) <= 5)
+      village_.PushAction(villager, ActionType::InteractWithVillager, 0, 0, 0, PushMode::Append, 0);
+  } else if (v.taughtTask == TaughtTask::None || !village_.ResumeTaughtTask(villager)) {
+    village_.DoJob(villager, job);
+  }
+  village_.ResolveQueueAtOnce(villager);
 }
 
 void LifeSimulation::Eat(int villager) {

@@ -75,6 +75,9 @@ class LifeSimulation {
   void MaybeFallSick(int villager);
   void MaybeDieOfOldAge(int villager);
   void Wean(int villager, uint32_t now);
+  // One turn of the work a villager far behind would have done: a job chosen
+  // as an idle villager chooses it, resolved at once.
+  void DoCatchUpWork(int villager);
 
   Game& game_;
   Village& village_;

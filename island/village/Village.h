@@ -252,8 +252,7 @@ class Village : public VillageLink {
   void EatAtFeast(int villager) override;
 
   // ---- Behaviour --------------------------------------------------------------
-  // The idle decision, skill practice and work results.
-  void Think(int villager);
+  // Skill practice and work results.
   // One try of the skill: true when it worked (the skill may have grown);
   // false when it failed (the plan is dropped and the villager shakes its
   // head) or the skill is no skill.
@@ -283,6 +282,7 @@ class Village : public VillageLink {
   // family beside its source. A new script goes into its family's files.
 #include "island/village/VillageBuildingScripts.inc"
 #include "island/village/VillageCareScripts.inc"
+#include "island/village/VillageDecisions.inc"
 #include "island/village/VillageFoodScripts.inc"
 #include "island/village/VillageGroupScripts.inc"
 #include "island/village/VillageLeisureScripts.inc"

@@ -356,6 +356,27 @@ void Village::EnjoyPond(int villager) {
   s.Start();
 }
 
+void Village::SwimInPond(int villager) {
+  ScriptSteps s = ScriptFor(villager, "SwimInPond");
+  if (!s) return;
+  if (Dislikes(villager, Interest::Swimming)) {
+    RefuseAndRunAway(villager, false);
+    return;
+  }
+  constexpr Span kPondX{1372, 1541}, kPondY{629, 773};
+  constexpr Point kSeats[] = {{1291, 711}, {1285, 774}, {1303, 819}, {1348, 845}, {1414, 897}, {1375, 553}};
+  s.Status(TextId::EnjoyingPond).Walk(kPondX, kPondY).Swim(Draw(5, 14));
+  if (const int seat = Random(8); seat >= 2) s.Walk(kSeats[seat - 2].x, kSeats[seat - 2].y).Sit(Draw(5, 14));
+  if (Random(100) < 30) {
+    s.Walk(kPondX, kPondY).Swim(Draw(5, 14));
+  } else if (Random(100) < 50) {
+    // The dive's own steps follow, and it starts the plan.
+    DiveIntoPond(villager, true);
+    return;
+  }
+  s.Start();
+}
+
 void Village::RelaxAlongShore(int villager) {
   ScriptSteps s = ScriptFor(villager, "RelaxAlongShore");
   if (!s) return;

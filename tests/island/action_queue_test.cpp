@@ -305,7 +305,7 @@ TEST_F(ActionQueue, AClockThatGoesBackMakesTheVillagersPlanAnew) {
   Frame();
   SetGameClock(500);  // the epoch moved: every started deadline lies far ahead now
   Frame();
-  EXPECT_TRUE(Queue(v).empty());
+  for (const Step& step : Queue(v)) EXPECT_LT(step.seconds, 1000u) << "the old plan is gone";
   EXPECT_NE(LogText().find("The game clock went back"), std::string::npos);
 }
 

@@ -145,6 +145,8 @@ TEST_F(Movement, AChildStopsAtTheWaterAndGoesRoundWhereAnAdultWades) {
   grid().FillRect(Rect(600, 800, 700, 1200), PlaceCode::Water);
   const int adult = Walker(400, 1000);
   const int child = Walker(400, 1000, 100);
+  KeepFromDeciding(adult);
+  KeepFromDeciding(child);
   SendTo(adult, 900, 1000, 100);
   SendTo(child, 900, 1000, 100);
   bool childWaded = false, adultWaded = false;

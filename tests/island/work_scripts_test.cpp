@@ -250,6 +250,7 @@ TEST_F(WorkScripts, AFishHaterRunsOffAndFoodStaysAsItWas) {
   v = AddVillager(300, 500, 1, 400);
   villager(v).dislikes[0] = Interest::Fish;
   villager(v).taughtTask = 6;
+  KeepFromDeciding(v);
   const int32_t food = record().food;
   village().GoFishing(v);
   EXPECT_STREQ(villager(v).statusText, Text(TextId::RunningAway));

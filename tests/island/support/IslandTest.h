@@ -83,6 +83,9 @@ class IslandTest : public testing_support::HeadlessTest {
   int AddVillager(int32_t x, int32_t y, int32_t sex, int32_t age);
   // A corpse at (x, y): a plain villager whose health is 0.
   int AddCorpse(int32_t x, int32_t y, int32_t age);
+  // Keeps an idle villager from deciding (its think timer never comes due),
+  // so a test sees where a plan ended.
+  void KeepFromDeciding(int i) { villager(i).nextThinkTime = UINT32_MAX; }
 
   // The queue as {type, x, y, seconds, param} rows, up to the first empty entry.
   struct Step {
