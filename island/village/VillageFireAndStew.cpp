@@ -99,3 +99,5 @@ void Village::ResolveStewHerb(int villager, int32_t target) {
 void Village::CookIfHerbsIn() {
   if (game_->potIngredients[2] != 0) game_->CookStew();
 }
+
+void Village::ResolveEatStew(int villager, int32_t) { ApplyStewEffect(villager); }

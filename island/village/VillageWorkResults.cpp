@@ -84,7 +84,7 @@ Village::WorkResult Village::WorkResultOf(int32_t target) {
       {WorkTarget::StewHerb4, &Village::ResolveStewHerb},
       {WorkTarget::StewHerb5, &Village::ResolveStewHerb},
       {WorkTarget::StewHerb6, &Village::ResolveStewHerb},
-      {WorkTarget::EatStew, &Village::WorkResultNotBuilt},
+      {WorkTarget::EatStew, &Village::ResolveEatStew},
       {WorkTarget::EatFromBin, &Village::ResolveEatFromBin},
       {WorkTarget::TakeMushroom, &Village::ResolveTakeFind},
       {WorkTarget::TakeCollectable, &Village::ResolveTakeFind},
@@ -113,8 +113,6 @@ void Village::ResolveWork(int villager, int32_t target) {
   }
   if (WorkResult result = WorkResultOf(target)) (this->*result)(villager, target);
 }
-
-void Village::WorkResultNotBuilt(int, int32_t) {}
 
 void Village::QueueCompletionMessage(int32_t textId) {
   for (int32_t shared : kSharedMessages) {
