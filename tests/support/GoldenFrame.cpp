@@ -83,6 +83,17 @@ Frame565 FrameOf(const kit::Surface& surface) {
   return out;
 }
 
+Frame565 ReadFrame(const std::filesystem::path& png) {
+  Rgb8 rgb;
+  if (!ReadRgb(png, rgb)) return {};
+  Frame565 frame{rgb.width, rgb.height, std::vector<uint16_t>(size_t(rgb.width) * rgb.height)};
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    const uint8_t* p = &rgb.bytes[i * 3];
+    frame.pixels[i] = uint16_t(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
+  }
+  return frame;
+}
+
 bool GoldenOptions::UpdateRequested() {
   const char* value = std::getenv("ZOV_UPDATE_GOLDEN");
   return value && *value && std::strcmp(value, "0") != 0;
@@ -134,12 +145,22 @@ std::filesystem::path TestOutputFolder() {
   }
 
   Rgb8 diff = expected;
-  long differing = 0;
+  long differing = 0, compared = 0;
   int worst = 0;
   Rect box(actual.width, actual.height, 0, 0);
+  const auto leftOut = [&](int x, int y) {
+    return std::any_of(options.ignored.begin(), options.ignored.end(), [&](const Rect& r) {
+      return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+    });
+  };
   for (int y = 0; y < actual.height; ++y)
     for (int x = 0; x < actual.width; ++x) {
       const size_t i = (size_t(y) * actual.width + x) * 3;
+      if (leftOut(x, y)) {
+        diff.bytes[i] = diff.bytes[i + 1] = diff.bytes[i + 2] = 96;  // grey: not compared
+        continue;
+      }
+      ++compared;
       int off = 0;
       for (int c = 0; c < 3; ++c)
         off = std::max(off, std::abs(int(actual.bytes[i + c]) - int(expected.bytes[i + c])));
@@ -154,7 +175,7 @@ std::filesystem::path TestOutputFolder() {
         for (int c = 0; c < 3; ++c) d[c] = uint8_t(160 + d[c] * 95 / 255);
       }
     }
-  const double share = double(differing) / (double(actual.width) * actual.height);
+  const double share = compared > 0 ? double(differing) / double(compared) : 0.0;
   if (share <= options.differingShare) return ::testing::AssertionSuccess();
   WriteRgb(actualPath, actual);
   WriteRgb(diffPath, diff);

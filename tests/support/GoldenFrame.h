@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Types.h"
+
 namespace kit {
 class Surface;
 }
@@ -37,12 +39,18 @@ Frame565 LastShownFrame();
 Frame565 PresentFrame();
 // A copy of a surface, e.g. the back buffer before it is presented.
 Frame565 FrameOf(const kit::Surface& surface);
+// A picture file (a screenshot of the real window) in the display's form;
+// empty when it cannot be read.
+Frame565 ReadFrame(const std::filesystem::path& png);
 
 struct GoldenOptions {
   // A pixel differs when any 8-bit channel is further off than this.
   int channelTolerance = 8;
   // The frame matches while no more than this share of its pixels differ.
   double differingShare = 0.002;
+  // Areas left out of the comparison (what a live screen changes from run to
+  // run: villagers, the clock); the share counts the pixels compared.
+  std::vector<Rect> ignored;
   // Write the frame as the stored picture instead of comparing.
   bool update = UpdateRequested();
   // Where the actual frame and the diff go on a mismatch; empty: the running
