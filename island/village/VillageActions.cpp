@@ -74,7 +74,10 @@ void Village::PopAction(int villager) {
 void Village::ClearActions(int villager) {
   Villager* v = Get(villager);
   if (v == nullptr) return;
-  std::fill(std::begin(v->actions), std::end(v->actions), VillagerAction{});
+  // The queue has no gaps: with its front empty it is empty already (the
+  // catch-up of a long absence clears queues by the million).
+  if (v->actions[0].type != ActionType::Idle)
+    std::fill(std::begin(v->actions), std::end(v->actions), VillagerAction{});
   v->animState = AnimState::Normal;
   if (!v->IsNursing()) v->heldItem = HeldItem::Nothing;
 }

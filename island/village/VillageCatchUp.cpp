@@ -126,7 +126,12 @@ void Village::MateAtOnce(int villager) {
       const int32_t passed = Random(100) < 50 ? partnerSkill : ownSkill;
       const int mother = v.sex == 2 ? villager : j;
       const Villager& man = v.sex == 2 ? p : v;
-      Conceive(mother, man.familyIndex, passed, value, man.name, man.headVariant, man.bodyVariant);
+      // The conception asks the huts too; their answer known to be no, it is
+      // not asked again (a full village meets partners by the hundred thousand
+      // in a long catch-up).
+      if (housing < 0) housing = HousingAllowsBirth() ? 1 : 0;
+      if (housing == 1)
+        Conceive(mother, man.familyIndex, passed, value, man.name, man.headVariant, man.bodyVariant);
       // The huts may have said no.
       if (!villagers[mother].IsNursing()) continue;
       housing = -1;

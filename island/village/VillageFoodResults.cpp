@@ -119,7 +119,8 @@ void Village::ResolveResearch(int villager, int32_t) {
                "%s was injured while researching. Remaining health: %i");
   const int32_t points = ResearchPoints(villager);
   game_->EarnTechPoints(points);
-  log_->Printf("Research successful. Tech points generated: %i", points);
+  // Catch-up research runs by the hundred thousand: the log keeps to played work.
+  if (game_->catchUpMode == 0) log_->Printf("Research successful. Tech points generated: %i", points);
   const int32_t fireUntil = game_->record.fireUntil;
   if (fireUntil != 0 && App::ElapsedSeconds() < fireUntil && Random(100) < kFireBonusChance) {
     game_->EarnTechPoints(1);

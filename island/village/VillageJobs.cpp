@@ -52,8 +52,12 @@ bool Village::DoJob(int villager, int32_t skill) {
 // At most one script: the first one started ends the job's choice.
 bool Village::DoFarmingJob(int villager) {
   const GameRecord& record = game_->record;
-  const char* name = villagers[villager].name;
-  log_->Printf("%s is going to do some food gathering.", name);
+  // The catch-up of a long absence makes hundreds of thousands of jobs: only
+  // the jobs played are told in the log.
+  auto tell = [&](const char* format) {
+    if (game_->catchUpMode == 0) log_->Printf(format, villagers[villager].name);
+  };
+  tell("%s is going to do some food gathering.");
   const bool dam = Done(record, WorkTarget::Dam);
   auto fish = [&] {
     GoFishing(villager);
@@ -76,7 +80,7 @@ bool Village::DoFarmingJob(int villager) {
       return field();
     case 2:
       if (!exhausted && Random(100) < 81) {
-        log_->Printf("%s is going to fish.", name);
+        tell("%s is going to fish.");
         return fish();
       }
       if (record.coconuts > 10 && !Dislikes(villager, Interest::Coconuts) &&
@@ -89,18 +93,18 @@ bool Village::DoFarmingJob(int villager) {
       if (!exhausted) {
         const bool fishes = record.crops > 0 ? Random(100) < 40 : (Random(100) < 80 || Random(100) < 40);
         if (fishes) {
-          log_->Printf("%s is going to fish.", name);
+          tell("%s is going to fish.");
           return fish();
         }
       }
       if (record.coconuts >= 10) {
         const bool climbs = record.crops > 0 ? Random(100) < 25 : (Random(100) < 75 || Random(100) < 25);
         if (climbs) {
-          log_->Printf("%s is going to get coconuts.", name);
+          tell("%s is going to get coconuts.");
           return coconuts();
         }
       }
-      log_->Printf("%s is going to farm.", name);
+      tell("%s is going to farm.");
       return field();
     }
     default:
@@ -159,10 +163,13 @@ bool Village::DoBuildingJob(int villager) {
       return true;
     };
     if (!Done(record, WorkTarget::Hut1)) return hut(WorkTarget::Hut1);
-    const int people = game_->GetPopulation();
-    auto due = [&](int32_t site) { return !Done(record, site) && Progress(record, site) >= 2; };
-    if (people > kHut2People && due(WorkTarget::Hut2)) return hut(WorkTarget::Hut2);
-    if (people > kHut3People && due(WorkTarget::Hut3)) return hut(WorkTarget::Hut3);
+    // The village is counted only for a hut under way: a catch-up makes
+    // hundreds of thousands of building jobs.
+    auto due = [&](int32_t site, int people) {
+      return !Done(record, site) && Progress(record, site) >= 2 && game_->GetPopulation() > people;
+    };
+    if (due(WorkTarget::Hut2, kHut2People)) return hut(WorkTarget::Hut2);
+    if (due(WorkTarget::Hut3, kHut3People)) return hut(WorkTarget::Hut3);
   }
   if (engineering >= 2) {
     const bool tool = Done(record, WorkTarget::CuttingTool);
