@@ -42,6 +42,15 @@ row "Village update, one frame of 256 villagers" "${village} µs"
 if [ -x "$build/bench/life_tick_bench" ]; then
   tick=$(median_us life_tick_bench BM_LifeTickAfterLongestAbsence)
   row "Life tick after the longest absence (the whole catch-up)" "${tick} µs"
+  pace=$("$build/bench/life_tick_bench" --benchmark_filter='^BM_IslandSecond$' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+for b in json.load(sys.stdin)["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        print("%.0f" % b["game_s_per_s"])
+')
+  row "Island simulation without drawing, 100 villagers (village, life ticks, emitters)" "${pace} x real time"
 else
   row "Life tick after the longest absence" "no benchmark yet (comes with the catch-up)"
 fi

@@ -1,6 +1,6 @@
 // The life simulation's two budgets, headless and without drawing.
 //
-// BM_CatchUpTick: one LifeSimulation::Tick of 256 villagers after the longest
+// BM_LifeTickAfterLongestAbsence: one LifeSimulation::Tick of 256 villagers after the longest
 // absence the caps allow (a day or more: 240 age units each at normal speed,
 // with four catch-up turns of work for each unit past the last two). Budget:
 // 100 ms, so a tribe reopened after a week does not stall.
@@ -11,7 +11,7 @@
 // and finds. Budget: game_s_per_s (game seconds simulated per wall-clock
 // second) of 300 or more.
 //
-// Run from a Release build without sanitizers: build/release/bench/life_bench
+// Run from a Release build without sanitizers: build/release/bench/life_tick_bench
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -53,7 +53,7 @@ void FillVillage(IslandServices& services, int count) {
   game.record.food = 400'000;
 }
 
-void BM_CatchUpTick(benchmark::State& state) {
+void BM_LifeTickAfterLongestAbsence(benchmark::State& state) {
   IslandServices services(*Game::Instance());
   services.MakeIsland();
   LifeSimulation& life = services.lifeSimulation();
@@ -74,7 +74,7 @@ void BM_CatchUpTick(benchmark::State& state) {
   }
   state.counters["units_each"] = lived;
 }
-BENCHMARK(BM_CatchUpTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LifeTickAfterLongestAbsence)->Unit(benchmark::kMillisecond);
 
 void BM_IslandSecond(benchmark::State& state) {
   IslandServices services(*Game::Instance());
@@ -93,7 +93,7 @@ BENCHMARK(BM_IslandSecond)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
-  const std::filesystem::path program = testing_support::FreshFolder("life-bench");
+  const std::filesystem::path program = testing_support::FreshFolder("life-tick-bench");
   backend.files.SetExecutablePath((program / "tiwara").string());
   backend.files.SetDocumentsFolder((program / "documents").string());
   Game::EnsureCreated();
