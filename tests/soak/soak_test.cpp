@@ -33,9 +33,13 @@ class Soak : public IslandTest {};
 
 TEST_F(Soak, ANewTribeLeftAloneLivesWithinItsBounds) {
   StartNewGame();
-  // As a player starts a tribe: the two adults taught to fish and to build,
-  // the eldest child to gather coconuts; then left alone.
-  for (int founder : {0, 1}) villager(founder).farming = 40;
+  // As a player starts a tribe: the two adults taught to fish and to build
+  // and brought together, the eldest child taught to gather coconuts; then
+  // left alone.
+  for (int founder : {0, 1}) {
+    villager(founder).farming = 40;
+    villager(founder).parenting = 40;  // the player has brought them together
+  }
   villager(0).taughtTask = TaughtTask::Fishing;
   villager(1).taughtTask = TaughtTask::Hut1;
   villager(1).building = std::max(villager(1).building, 30);
