@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/App.h"
@@ -18,6 +19,8 @@
 #include "game/MessagePopup.h"
 #include "game/RecordCodec.h"
 #include "island/village/Village.h"
+#include "play/ChoiceDialog.h"
+#include "play/HappeningDialog.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TestFolders.h"
 
@@ -49,6 +52,8 @@ std::string FirstDifferences(const std::vector<uint8_t>& a, const std::vector<ui
 OpenedDialog Describe(Dialog& dialog) {
   if (auto* message = dynamic_cast<MessagePopup*>(&dialog)) return {"message", message->GetTextId()};
   if (dynamic_cast<MessageDialog*>(&dialog)) return {"question", -1};
+  if (dynamic_cast<ChoiceDialog*>(&dialog)) return {"event", -1};
+  if (dynamic_cast<HappeningDialog*>(&dialog)) return {"happening", -1};
   int status = 0;
   char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
   OpenedDialog what{status == 0 && name ? name : typeid(dialog).name(), -1};
@@ -78,30 +83,35 @@ void PlayThrough::TearDown() {
   Dialog::SetModalHook({});
 }
 
-int PlayThrough::DefaultAnswer(Dialog&, const Opened& what) {
-  if (what.kind == "message") return MessagePopup::kOkId;
-  if (what.kind == "question") return MessageDialog::kOkId;
-  return -1;
+std::vector<int> PlayThrough::DefaultAnswer(Dialog&, const Opened& what) {
+  if (what.kind == "message") return {MessagePopup::kOkId};
+  if (what.kind == "question") return {MessageDialog::kOkId};
+  if (what.kind == "event") return {ChoiceDialog::kChoiceAId, ChoiceDialog::kOkId};
+  if (what.kind == "happening") return {HappeningDialog::kOkId};
+  return {};
 }
 
 void PlayThrough::Answer(Dialog& dialog) {
-  const Opened what = Describe(dialog);
-  opened.push_back(what);
-  const int button = answer ? answer(dialog, what) : -1;
-  int frames = 0, sinceClick = 0;
-  bool clicked = false;
+  const size_t index = opened.size();
+  opened.push_back(Describe(dialog));
+  const std::vector<int> buttons = answer ? answer(dialog, opened[index]) : std::vector<int>{};
+  int frames = 0, sinceClick = kRetryFrames, lastClicked = -1;
   dialog.RunLoop([&] {
     ++frames;
     ++sinceClick;
-    if (button < 0 || frames < kLookFrames || !backend().events.Empty()) return;
-    if (clicked && sinceClick < kRetryFrames) return;
-    auto* b = dynamic_cast<Button*>(dialog.FindChild(button));
-    if (!b || !b->IsActive()) return;
-    const Rect r = b->GetScreenRect();
-    Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    clicked = true;
-    sinceClick = 0;
+    if (frames < kLookFrames || !backend().events.Empty()) return;
+    for (int id : buttons) {
+      auto* b = dynamic_cast<Button*>(dialog.FindChild(id));
+      if (!b || !b->IsActive()) continue;
+      if (id == lastClicked && sinceClick < kRetryFrames) return;
+      const Rect r = b->GetScreenRect();
+      Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      lastClicked = id;
+      sinceClick = 0;
+      return;
+    }
   });
+  if (auto* event = dynamic_cast<ChoiceDialog*>(&dialog)) opened[index].choice = event->GetChoice();
 }
 
 // ---- Input --------------------------------------------------------------------
@@ -270,10 +280,22 @@ void PlayThrough::KeepStage(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path saves = fs::path(game->GetSaveFilePath(0)).parent_path();
-  for (const auto& entry : fs::directory_iterator(saves))
-    if (entry.path().extension() == ".zov") fs::copy_file(entry.path(), folder / entry.path().filename());
+  // The settings and the tribes; the second copies are never read.
+  for (int slot = 0; slot <= kSaveSlotCount; ++slot) {
+    const fs::path file = saves / ("Orvia2" + std::to_string(slot) + ".zov");
+    if (fs::exists(file)) fs::copy_file(file, folder / file.filename());
+  }
   testing_support::WriteText(folder / "clock.txt", std::to_string(clock().Now()) + "\n");
   Report("kept stage " + name + " in " + folder.string());
+  // A stage that changed on purpose becomes the stored start of the next.
+  if (const char* update = std::getenv("ZOV_UPDATE_STAGES"); update && *update == '1') {
+    const fs::path stored = StoredStages() / name;
+    fs::remove_all(stored);
+    fs::create_directories(stored);
+    for (const auto& entry : fs::directory_iterator(folder))
+      fs::copy_file(entry.path(), stored / entry.path().filename());
+    Report("stored stage " + name + " as " + stored.string());
+  }
 }
 
 void PlayThrough::ContinueFrom(const std::filesystem::path& stageFolder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/Game.h"
@@ -67,6 +68,32 @@ TEST_F(Play, ANewTribeIsNamedAndComesBackByteForByte) {
   EXPECT_STREQ(game->record.tribeName, kTribeName);
   KeepStage("named");
   Report("named, saved, quit and continued");
+}
+
+// From the stored end of the first stage: the game plays on until the first
+// story event falls due, 900 game-clock seconds into the game; its dialog is
+// answered by a click on the first answer and then on OK.
+TEST_F(Play, TheFirstStoryEventIsAnsweredThroughItsButtons) {
+  ContinueFrom(StoredStages() / "named");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame) << "the stored tribe does not continue";
+  ASSERT_STREQ(game->record.tribeName, kTribeName);
+  const int64_t due = game->record.nextEventTime;
+  ASSERT_GT(due, GameClock()) << "the stored stage is past its first event";
+  const auto anEvent = [&] {
+    return std::any_of(opened.begin(), opened.end(), [](const Opened& o) { return o.kind == "event"; });
+  };
+  PlayFor(static_cast<uint32_t>(due - GameClock() + 30), anEvent);
+  Report("the first event");
+  ASSERT_TRUE(anEvent()) << "no story event came by game clock " << GameClock() << " (due at " << due << ")";
+  const auto event =
+      std::find_if(opened.begin(), opened.end(), [](const Opened& o) { return o.kind == "event"; });
+  EXPECT_EQ(event->choice, 1) << "the first answer was not taken";
+  EXPECT_GT(game->record.nextEventTime, due) << "the next event is not scheduled";
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  KeepStage("first-event");
 }
 
 }  // namespace
