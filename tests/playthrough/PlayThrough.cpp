@@ -18,9 +18,11 @@
 #include "game/MessageDialog.h"
 #include "game/MessagePopup.h"
 #include "game/RecordCodec.h"
+#include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "play/ChoiceDialog.h"
 #include "play/HappeningDialog.h"
+#include "play/MainScreen.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TestFolders.h"
 
@@ -262,6 +264,85 @@ void PlayThrough::SaveQuitAndContinue() {
   ASSERT_TRUE(FramesUntil(
       [&] { return game->screenState == ScreenState::Title || game->screenState == ScreenState::MainGame; },
       30 * 30));
+}
+
+// ---- The island ------------------------------------------------------------------
+
+namespace {
+
+constexpr Point kBareHud{100, 290};  // the palm on the HUD: no button, no tip
+constexpr Rect kView = MainScreen::kViewRect;
+constexpr Point kViewMiddle{(kView.left + kView.right) / 2, (kView.top + kView.bottom) / 2};
+
+// Where the hand holds a villager whose feet are over that screen point, and
+// the margins the carry keeps the hand within.
+constexpr Point HandOverFoot(Point foot) { return {foot.x + 5, foot.y - 46}; }
+constexpr Rect kHandRange{kView.left + 20, kView.top + 20, kView.right - 20, kView.bottom - 60};
+
+}  // namespace
+
+Point PlayThrough::PlaceOf(int32_t code, const std::function<bool(Point)>& test) const {
+  const WalkGrid* grid = WalkGrid::Instance();
+  constexpr int kCell = WalkGrid::kCellSize;
+  for (int row = 0; row < WalkGrid::kRows; ++row)
+    for (int column = 0; column < WalkGrid::kColumns; ++column) {
+      const Point p(column * kCell + kCell / 2, row * kCell + kCell / 2);
+      if (grid->GetCell(p.x, p.y) == code && (!test || test(p))) return p;
+    }
+  return {-1, -1};
+}
+
+Point PlayThrough::Camera() const { return {game->record.cameraX, game->record.cameraY}; }
+
+void PlayThrough::LookAt(Point world) {
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    const Point wanted(world.x - kViewMiddle.x, world.y - kViewMiddle.y);
+    const Point before = Camera();
+    const Point by(std::clamp(wanted.x - before.x, -kBareHud.x, 790 - kBareHud.x),
+                   std::clamp(wanted.y - before.y, -kBareHud.y, 590 - kBareHud.y));
+    if (by.x == 0 && by.y == 0) return;
+    // The ground follows the hand: the camera moves against it.
+    Press(kBareHud);
+    MoveHeld({kBareHud.x - by.x, kBareHud.y - by.y}, 20);
+    Release();
+    Deliver();
+    if (Camera().x == before.x && Camera().y == before.y) return;  // as far as the camera goes
+  }
+}
+
+bool PlayThrough::Carry(int villager, Point foot) {
+  LookAt({V(villager).x + 20, V(villager).y + 65});
+  Deliver();
+  const Villager& v = V(villager);
+  Press({v.x + 20 - Camera().x, v.y + 32 - Camera().y});
+  MoveHeld({hand_.x + 8, hand_.y}, 4);
+  Deliver();
+  if (v.dragged == 0) {
+    Release();
+    Deliver();
+    return false;
+  }
+  for (int step = 0; step < 400; ++step) {
+    const Point hand = HandOverFoot({foot.x - Camera().x, foot.y - Camera().y});
+    if (kHandRange.Contains(hand.x, hand.y)) {
+      MoveHeld(hand);
+      Deliver();
+      // The view may still glide a little as the hand comes to rest.
+      const Point exact = HandOverFoot({foot.x - Camera().x, foot.y - Camera().y});
+      if (exact.x != hand_.x || exact.y != hand_.y) continue;
+      Release();
+      Deliver();
+      return true;
+    }
+    // Towards the place, at the view's edge: the view scrolls that way.
+    MoveHeld({std::clamp(hand.x, kHandRange.left, kHandRange.right),
+              std::clamp(hand.y, kHandRange.top, kHandRange.bottom)});
+    Deliver();
+    Frames(5);
+  }
+  Release();
+  Deliver();
+  return true;
 }
 
 // ---- Stage files ------------------------------------------------------------------

@@ -99,6 +99,19 @@ class PlayThrough : public testing_support::ShellTest {
   // as the shut-down saved it.
   void SaveQuitAndContinue();
 
+  // ---- The island as the player sees it.
+  // The middle of the first walk-grid cell (row by row) that holds the code
+  // and for which `test` holds; (-1, -1) when there is none.
+  Point PlaceOf(int32_t code, const std::function<bool(Point)>& test = {}) const;
+  Point Camera() const;
+  // Drags the ground, pressed on a bare spot of the HUD, until the world point
+  // shows in the middle of the island view (as near as the camera may go).
+  void LookAt(Point world);
+  // Presses on the villager where it stands, lifts it and carries it, holding
+  // the hand at the view's edge while the view scrolls, until its feet are
+  // over the world point, and lets go. False when it was never lifted.
+  bool Carry(int villager, Point foot);
+
   // ---- Stage files.
   // Copies the save folder's tribe and settings files and the wall clock;
   // with ZOV_UPDATE_STAGES=1 also over the stored stage of that name.

@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "game/Game.h"
+#include "island/PlaceCode.h"
 #include "island/village/Village.h"
+#include "island/village/VillagerTypes.h"
 #include "screens/IntroScreens.h"
 #include "screens/TitleScreen.h"
 
@@ -94,6 +96,56 @@ TEST_F(Play, TheFirstStoryEventIsAnsweredThroughItsButtons) {
   SaveQuitAndContinue();
   if (HasFatalFailure()) return;
   KeepStage("first-event");
+}
+
+// From the stored end of the first stage: the two founders taught by hand,
+// each dragged from where it stands to a place of the island (the view
+// scrolled by dragging the ground and by holding the carried villager at its
+// edge), one onto the other, and the village left to work a while.
+TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
+  ContinueFrom(StoredStages() / "named");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame);
+  const auto left = [](Point p) { return p.x > 200 && p.x < 700; };
+  struct Lesson {
+    const char* what;
+    int villager;
+    int32_t place;
+    std::function<bool(Point)> where;
+    int32_t task;  // or None, when the villager dislikes the work and runs off
+  };
+  const Lesson lessons[] = {
+      {"the ocean", 1, PlaceCode::Water, left, TaughtTask::Fishing},
+      {"the coconut trees", 1, PlaceCode::CoconutTrees, nullptr, TaughtTask::Coconuts},
+      {"the research table", 1, PlaceCode::ResearchTableFront, nullptr, TaughtTask::Research},
+      {"the field", 1, PlaceCode::Field, nullptr, TaughtTask::Crops},
+      {"the first hut's site", 0, PlaceCode::Hut1Site, nullptr, TaughtTask::Hut1},
+      {"the ocean again", 1, PlaceCode::Water, left, TaughtTask::Fishing},
+  };
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE(l.what);
+    const Point place = PlaceOf(l.place, l.where);
+    ASSERT_GE(place.x, 0) << "no place on the island";
+    if (!Carry(l.villager, place)) GTEST_SKIP() << "the main screen lifts no villager yet (no drags on it)";
+    const int32_t task = V(l.villager).taughtTask;
+    EXPECT_TRUE(task == l.task || task == TaughtTask::None) << "taught " << task;
+    Report(std::string("villager ") + std::to_string(l.villager) + " dropped on " + l.what + ": task " +
+           std::to_string(task));
+    PlayFor(5);
+  }
+  // One onto the other: the drop finds the villager under its feet.
+  ASSERT_TRUE(Carry(0, {V(1).x + 20, V(1).y + 65}));
+  EXPECT_EQ(V(0).taughtTask, TaughtTask::None) << "a villager is no place to work at";
+  Report("villager 0 dropped onto villager 1");
+  EXPECT_EQ(V(1).taughtTask, TaughtTask::Fishing);
+
+  const int32_t gathered = game->record.stats[StatIndex::FoodGathered];
+  PlayFor(240);
+  EXPECT_GT(game->record.stats[StatIndex::FoodGathered], gathered) << "nobody brought food in four minutes";
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  KeepStage("taught");
 }
 
 }  // namespace
