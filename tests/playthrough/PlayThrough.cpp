@@ -278,6 +278,9 @@ constexpr Point kViewMiddle{(kView.left + kView.right) / 2, (kView.top + kView.b
 // the margins the carry keeps the hand within.
 constexpr Point HandOverFoot(Point foot) { return {foot.x + 5, foot.y - 46}; }
 constexpr Rect kHandRange{kView.left + 20, kView.top + 20, kView.right - 20, kView.bottom - 60};
+// The carry scrolls the view while the hand is this far or more from this point.
+constexpr Point kScrollMiddle{518, 247};
+constexpr int kScrollFree = 110;
 
 }  // namespace
 
@@ -311,37 +314,54 @@ void PlayThrough::LookAt(Point world) {
 }
 
 bool PlayThrough::Carry(int villager, Point foot) {
-  LookAt({V(villager).x + 20, V(villager).y + 65});
-  Deliver();
-  const Villager& v = V(villager);
-  Press({v.x + 20 - Camera().x, v.y + 32 - Camera().y});
-  MoveHeld({hand_.x + 8, hand_.y}, 4);
-  Deliver();
-  if (v.dragged == 0) {
-    Release();
+  return Carry(villager, [foot] { return foot; });
+}
+
+bool PlayThrough::Carry(int villager, const std::function<Point()>& foot) {
+  // A dialog (a tutorial step, an event) ends the gesture and puts the
+  // villager down: the hand picks it up again.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    LookAt({V(villager).x + 20, V(villager).y + 65});
+    const Villager& v = V(villager);
+    Press({v.x + 20 - Camera().x, v.y + 32 - Camera().y});
+    MoveHeld({hand_.x + 8, hand_.y}, 4);
     Deliver();
-    return false;
-  }
-  for (int step = 0; step < 400; ++step) {
-    const Point hand = HandOverFoot({foot.x - Camera().x, foot.y - Camera().y});
-    if (kHandRange.Contains(hand.x, hand.y)) {
-      MoveHeld(hand);
-      Deliver();
-      // The view may still glide a little as the hand comes to rest.
-      const Point exact = HandOverFoot({foot.x - Camera().x, foot.y - Camera().y});
-      if (exact.x != hand_.x || exact.y != hand_.y) continue;
+    if (v.dragged == 0) {
       Release();
       Deliver();
-      return true;
+      if (attempt == 0) return false;  // never lifted at all
+      continue;
     }
-    // Towards the place, at the view's edge: the view scrolls that way.
-    MoveHeld({std::clamp(hand.x, kHandRange.left, kHandRange.right),
-              std::clamp(hand.y, kHandRange.top, kHandRange.bottom)});
+    bool viewResting = false;
+    for (int step = 0; step < 300 && v.dragged != 0; ++step) {
+      const Point at = foot();
+      const Point hand = HandOverFoot({at.x - Camera().x, at.y - Camera().y});
+      // Nearer the view's middle than the carry's scrolling starts, or where
+      // the view can scroll no further: the view rests while the hand goes there.
+      const bool free = std::abs(hand.x - kScrollMiddle.x) < kScrollFree &&
+                        std::abs(hand.y - kScrollMiddle.y) < kScrollFree;
+      if (free || (viewResting && kHandRange.Contains(hand.x, hand.y))) {
+        MoveHeld(hand);
+        Deliver();
+        const Point now = foot();
+        const Point exact = HandOverFoot({now.x - Camera().x, now.y - Camera().y});
+        if (v.dragged == 0 || exact.x != hand_.x || exact.y != hand_.y) continue;
+        Release();
+        Deliver();
+        return true;
+      }
+      // Towards the place, at most to the view's edge: the view scrolls that way.
+      const Point before = Camera();
+      MoveHeld({std::clamp(hand.x, kHandRange.left, kHandRange.right),
+                std::clamp(hand.y, kHandRange.top, kHandRange.bottom)});
+      Deliver();
+      Frames(3);
+      viewResting = Camera().x == before.x && Camera().y == before.y;
+    }
+    Release();
     Deliver();
-    Frames(5);
   }
-  Release();
-  Deliver();
+  ADD_FAILURE() << "villager " << villager << " could not be carried there";
   return true;
 }
 

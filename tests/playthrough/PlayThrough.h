@@ -111,6 +111,8 @@ class PlayThrough : public testing_support::ShellTest {
   // the hand at the view's edge while the view scrolls, until its feet are
   // over the world point, and lets go. False when it was never lifted.
   bool Carry(int villager, Point foot);
+  // The same towards a point that may move (another villager).
+  bool Carry(int villager, const std::function<Point()>& foot);
 
   // ---- Stage files.
   // Copies the save folder's tribe and settings files and the wall clock;

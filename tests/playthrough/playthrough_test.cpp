@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
+#include "game/TextManager.h"
 #include "island/PlaceCode.h"
 #include "island/village/Village.h"
 #include "island/village/VillagerTypes.h"
@@ -113,32 +117,50 @@ TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
     int villager;
     int32_t place;
     std::function<bool(Point)> where;
-    int32_t task;  // or None, when the villager dislikes the work and runs off
+    int32_t task;     // what the villager learns there
+    int32_t refusal;  // or, with TaughtTask::None, the status it refuses with
   };
   const Lesson lessons[] = {
-      {"the ocean", 1, PlaceCode::Water, left, TaughtTask::Fishing},
-      {"the coconut trees", 1, PlaceCode::CoconutTrees, nullptr, TaughtTask::Coconuts},
-      {"the research table", 1, PlaceCode::ResearchTableFront, nullptr, TaughtTask::Research},
-      {"the field", 1, PlaceCode::Field, nullptr, TaughtTask::Crops},
-      {"the first hut's site", 0, PlaceCode::Hut1Site, nullptr, TaughtTask::Hut1},
-      {"the ocean again", 1, PlaceCode::Water, left, TaughtTask::Fishing},
+      {"the ocean", 1, PlaceCode::Water, left, TaughtTask::Fishing, 0},
+      {"the coconut trees", 1, PlaceCode::CoconutTrees, nullptr, TaughtTask::None,
+       TextId::Confused},  // Farming 1
+      {"the research table", 1, PlaceCode::ResearchTableFront, nullptr, TaughtTask::Research, 0},
+      {"the field", 1, PlaceCode::Field, nullptr, TaughtTask::None, TextId::Confused},  // no dam yet
+      {"the first hut's site", 0, PlaceCode::Hut1Site, nullptr, TaughtTask::Hut1, 0},
+      {"the ocean again", 1, PlaceCode::Water, left, TaughtTask::Fishing, 0},
   };
+  const TextManager* texts = TextManager::Instance();
   for (const Lesson& l : lessons) {
     SCOPED_TRACE(l.what);
     const Point place = PlaceOf(l.place, l.where);
     ASSERT_GE(place.x, 0) << "no place on the island";
     if (!Carry(l.villager, place)) GTEST_SKIP() << "the main screen lifts no villager yet (no drags on it)";
-    const int32_t task = V(l.villager).taughtTask;
-    EXPECT_TRUE(task == l.task || task == TaughtTask::None) << "taught " << task;
+    const Villager& v = V(l.villager);
     Report(std::string("villager ") + std::to_string(l.villager) + " dropped on " + l.what + ": task " +
-           std::to_string(task));
+           std::to_string(v.taughtTask) + ", " + v.statusText);
+    if (l.refusal != 0) {
+      EXPECT_EQ(v.taughtTask, TaughtTask::None);
+      EXPECT_STREQ(v.statusText, texts->GetString(l.refusal));
+    } else if (v.taughtTask == TaughtTask::None) {
+      // A villager who dislikes the work there runs off and learns nothing.
+      EXPECT_STREQ(v.statusText, texts->GetString(TextId::RunningAway)) << "neither taught nor refused";
+    } else {
+      EXPECT_EQ(v.taughtTask, l.task);
+    }
     PlayFor(5);
   }
-  // One onto the other: the drop finds the villager under its feet.
-  ASSERT_TRUE(Carry(0, {V(1).x + 20, V(1).y + 65}));
-  EXPECT_EQ(V(0).taughtTask, TaughtTask::None) << "a villager is no place to work at";
-  Report("villager 0 dropped onto villager 1");
-  EXPECT_EQ(V(1).taughtTask, TaughtTask::Fishing);
+  // One onto another, a child at play on the grass: the hand lets go over
+  // it, the child waits and the one let go embraces it.
+  const int child = 4;
+  const std::string childWas = V(child).statusText;
+  ASSERT_TRUE(Carry(1, [&] { return Point(V(child).x + 15, V(child).y + 78); }));
+  EXPECT_EQ(V(1).taughtTask, TaughtTask::None) << "a villager is no place to work at";
+  EXPECT_STREQ(V(1).statusText, TextManager::Instance()->GetString(TextId::TellingStory));
+  EXPECT_NE(V(child).statusText, childWas) << "the child did not stop to listen";
+  Report("villager 1 dropped onto villager 4");
+  PlayFor(5);
+  ASSERT_TRUE(Carry(1, PlaceOf(PlaceCode::Water, left)));
+  EXPECT_EQ(V(1).taughtTask, TaughtTask::Fishing) << "back to fishing";
 
   const int32_t gathered = game->record.stats[StatIndex::FoodGathered];
   PlayFor(240);
