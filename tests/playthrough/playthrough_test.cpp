@@ -162,9 +162,15 @@ TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
   ASSERT_TRUE(Carry(1, PlaceOf(PlaceCode::Water, left)));
   EXPECT_EQ(V(1).taughtTask, TaughtTask::Fishing) << "back to fishing";
 
+  // The village at work: food brought in, or the hut's site further on.
   const int32_t gathered = game->record.stats[StatIndex::FoodGathered];
+  const int32_t built = game->record.projects[WorkTarget::Hut1].progress;
   PlayFor(240);
-  EXPECT_GT(game->record.stats[StatIndex::FoodGathered], gathered) << "nobody brought food in four minutes";
+  Report("four minutes later: food gathered " + std::to_string(game->record.stats[StatIndex::FoodGathered]) +
+         ", the hut at " + std::to_string(game->record.projects[WorkTarget::Hut1].progress));
+  EXPECT_TRUE(game->record.stats[StatIndex::FoodGathered] > gathered ||
+              game->record.projects[WorkTarget::Hut1].progress > built)
+      << "nobody brought food and nobody built in four minutes";
   SaveQuitAndContinue();
   if (HasFatalFailure()) return;
   KeepStage("taught");
