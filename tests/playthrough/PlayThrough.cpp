@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/App.h"
@@ -17,7 +18,11 @@
 #include "game/MessageDialog.h"
 #include "game/MessagePopup.h"
 #include "game/RecordCodec.h"
+#include "island/WalkGrid.h"
 #include "island/village/Village.h"
+#include "play/ChoiceDialog.h"
+#include "play/HappeningDialog.h"
+#include "play/MainScreen.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TestFolders.h"
 
@@ -49,6 +54,8 @@ std::string FirstDifferences(const std::vector<uint8_t>& a, const std::vector<ui
 OpenedDialog Describe(Dialog& dialog) {
   if (auto* message = dynamic_cast<MessagePopup*>(&dialog)) return {"message", message->GetTextId()};
   if (dynamic_cast<MessageDialog*>(&dialog)) return {"question", -1};
+  if (dynamic_cast<ChoiceDialog*>(&dialog)) return {"event", -1};
+  if (dynamic_cast<HappeningDialog*>(&dialog)) return {"happening", -1};
   int status = 0;
   char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
   OpenedDialog what{status == 0 && name ? name : typeid(dialog).name(), -1};
@@ -78,30 +85,35 @@ void PlayThrough::TearDown() {
   Dialog::SetModalHook({});
 }
 
-int PlayThrough::DefaultAnswer(Dialog&, const Opened& what) {
-  if (what.kind == "message") return MessagePopup::kOkId;
-  if (what.kind == "question") return MessageDialog::kOkId;
-  return -1;
+std::vector<int> PlayThrough::DefaultAnswer(Dialog&, const Opened& what) {
+  if (what.kind == "message") return {MessagePopup::kOkId};
+  if (what.kind == "question") return {MessageDialog::kOkId};
+  if (what.kind == "event") return {ChoiceDialog::kChoiceAId, ChoiceDialog::kOkId};
+  if (what.kind == "happening") return {HappeningDialog::kOkId};
+  return {};
 }
 
 void PlayThrough::Answer(Dialog& dialog) {
-  const Opened what = Describe(dialog);
-  opened.push_back(what);
-  const int button = answer ? answer(dialog, what) : -1;
-  int frames = 0, sinceClick = 0;
-  bool clicked = false;
+  const size_t index = opened.size();
+  opened.push_back(Describe(dialog));
+  const std::vector<int> buttons = answer ? answer(dialog, opened[index]) : std::vector<int>{};
+  int frames = 0, sinceClick = kRetryFrames, lastClicked = -1;
   dialog.RunLoop([&] {
     ++frames;
     ++sinceClick;
-    if (button < 0 || frames < kLookFrames || !backend().events.Empty()) return;
-    if (clicked && sinceClick < kRetryFrames) return;
-    auto* b = dynamic_cast<Button*>(dialog.FindChild(button));
-    if (!b || !b->IsActive()) return;
-    const Rect r = b->GetScreenRect();
-    Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    clicked = true;
-    sinceClick = 0;
+    if (frames < kLookFrames || !backend().events.Empty()) return;
+    for (int id : buttons) {
+      auto* b = dynamic_cast<Button*>(dialog.FindChild(id));
+      if (!b || !b->IsActive()) continue;
+      if (id == lastClicked && sinceClick < kRetryFrames) return;
+      const Rect r = b->GetScreenRect();
+      Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      lastClicked = id;
+      sinceClick = 0;
+      return;
+    }
   });
+  if (auto* event = dynamic_cast<ChoiceDialog*>(&dialog)) opened[index].choice = event->GetChoice();
 }
 
 // ---- Input --------------------------------------------------------------------
@@ -254,6 +266,105 @@ void PlayThrough::SaveQuitAndContinue() {
       30 * 30));
 }
 
+// ---- The island ------------------------------------------------------------------
+
+namespace {
+
+constexpr Point kBareHud{100, 290};  // the palm on the HUD: no button, no tip
+constexpr Rect kView = MainScreen::kViewRect;
+constexpr Point kViewMiddle{(kView.left + kView.right) / 2, (kView.top + kView.bottom) / 2};
+
+// Where the hand holds a villager whose feet are over that screen point, and
+// the margins the carry keeps the hand within.
+constexpr Point HandOverFoot(Point foot) { return {foot.x + 5, foot.y - 46}; }
+constexpr Rect kHandRange{kView.left + 20, kView.top + 20, kView.right - 20, kView.bottom - 60};
+// The carry scrolls the view while the hand is this far or more from this point.
+constexpr Point kScrollMiddle{518, 247};
+constexpr int kScrollFree = 110;
+
+}  // namespace
+
+Point PlayThrough::PlaceOf(int32_t code, const std::function<bool(Point)>& test) const {
+  const WalkGrid* grid = WalkGrid::Instance();
+  constexpr int kCell = WalkGrid::kCellSize;
+  for (int row = 0; row < WalkGrid::kRows; ++row)
+    for (int column = 0; column < WalkGrid::kColumns; ++column) {
+      const Point p(column * kCell + kCell / 2, row * kCell + kCell / 2);
+      if (grid->GetCell(p.x, p.y) == code && (!test || test(p))) return p;
+    }
+  return {-1, -1};
+}
+
+Point PlayThrough::Camera() const { return {game->record.cameraX, game->record.cameraY}; }
+
+void PlayThrough::LookAt(Point world) {
+  for (int stroke = 0; stroke < 12; ++stroke) {
+    const Point wanted(world.x - kViewMiddle.x, world.y - kViewMiddle.y);
+    const Point before = Camera();
+    const Point by(std::clamp(wanted.x - before.x, -kBareHud.x, 790 - kBareHud.x),
+                   std::clamp(wanted.y - before.y, -kBareHud.y, 590 - kBareHud.y));
+    if (by.x == 0 && by.y == 0) return;
+    // The ground follows the hand: the camera moves against it.
+    Press(kBareHud);
+    MoveHeld({kBareHud.x - by.x, kBareHud.y - by.y}, 20);
+    Release();
+    Deliver();
+    if (Camera().x == before.x && Camera().y == before.y) return;  // as far as the camera goes
+  }
+}
+
+bool PlayThrough::Carry(int villager, Point foot) {
+  return Carry(villager, [foot] { return foot; });
+}
+
+bool PlayThrough::Carry(int villager, const std::function<Point()>& foot) {
+  // A dialog (a tutorial step, an event) ends the gesture and puts the
+  // villager down: the hand picks it up again.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    LookAt({V(villager).x + 20, V(villager).y + 65});
+    const Villager& v = V(villager);
+    Press({v.x + 20 - Camera().x, v.y + 32 - Camera().y});
+    MoveHeld({hand_.x + 8, hand_.y}, 4);
+    Deliver();
+    if (v.dragged == 0) {
+      Release();
+      Deliver();
+      if (attempt == 0) return false;  // never lifted at all
+      continue;
+    }
+    bool viewResting = false;
+    for (int step = 0; step < 300 && v.dragged != 0; ++step) {
+      const Point at = foot();
+      const Point hand = HandOverFoot({at.x - Camera().x, at.y - Camera().y});
+      // Nearer the view's middle than the carry's scrolling starts, or where
+      // the view can scroll no further: the view rests while the hand goes there.
+      const bool free = std::abs(hand.x - kScrollMiddle.x) < kScrollFree &&
+                        std::abs(hand.y - kScrollMiddle.y) < kScrollFree;
+      if (free || (viewResting && kHandRange.Contains(hand.x, hand.y))) {
+        MoveHeld(hand);
+        Deliver();
+        const Point now = foot();
+        const Point exact = HandOverFoot({now.x - Camera().x, now.y - Camera().y});
+        if (v.dragged == 0 || exact.x != hand_.x || exact.y != hand_.y) continue;
+        Release();
+        Deliver();
+        return true;
+      }
+      // Towards the place, at most to the view's edge: the view scrolls that way.
+      const Point before = Camera();
+      MoveHeld({std::clamp(hand.x, kHandRange.left, kHandRange.right),
+                std::clamp(hand.y, kHandRange.top, kHandRange.bottom)});
+      Deliver();
+      Frames(3);
+      viewResting = Camera().x == before.x && Camera().y == before.y;
+    }
+    Release();
+    Deliver();
+  }
+  ADD_FAILURE() << "villager " << villager << " could not be carried there";
+  return true;
+}
+
 // ---- Stage files ------------------------------------------------------------------
 
 std::filesystem::path PlayThrough::KeptStages() {
@@ -270,10 +381,22 @@ void PlayThrough::KeepStage(const std::string& name) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path saves = fs::path(game->GetSaveFilePath(0)).parent_path();
-  for (const auto& entry : fs::directory_iterator(saves))
-    if (entry.path().extension() == ".zov") fs::copy_file(entry.path(), folder / entry.path().filename());
+  // The settings and the tribes; the second copies are never read.
+  for (int slot = 0; slot <= kSaveSlotCount; ++slot) {
+    const fs::path file = saves / ("Orvia2" + std::to_string(slot) + ".zov");
+    if (fs::exists(file)) fs::copy_file(file, folder / file.filename());
+  }
   testing_support::WriteText(folder / "clock.txt", std::to_string(clock().Now()) + "\n");
   Report("kept stage " + name + " in " + folder.string());
+  // A stage that changed on purpose becomes the stored start of the next.
+  if (const char* update = std::getenv("ZOV_UPDATE_STAGES"); update && *update == '1') {
+    const fs::path stored = StoredStages() / name;
+    fs::remove_all(stored);
+    fs::create_directories(stored);
+    for (const auto& entry : fs::directory_iterator(folder))
+      fs::copy_file(entry.path(), stored / entry.path().filename());
+    Report("stored stage " + name + " as " + stored.string());
+  }
 }
 
 void PlayThrough::ContinueFrom(const std::filesystem::path& stageFolder) {

@@ -8,7 +8,9 @@
 // The play is a list of stages. Each stage ends with the tribe saved by the
 // game itself in its real file format; KeepStage copies those files, with the
 // wall-clock moment, so that a later run can start from any stage's end
-// (ContinueFrom).
+// (ContinueFrom). The stored stages under fixtures/ are where CI's stages
+// start; when the game changes them on purpose, `ZOV_UPDATE_STAGES=1 ctest
+// -L playthrough` writes them anew (look at what changed before committing).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,8 +35,9 @@ enum WindowsKey : uint32_t { kVkEnter = 13, kVkEscape = 27, kVkF1 = 112 };
 
 // A dialog as it opened.
 struct OpenedDialog {
-  std::string kind;  // "message", "question" or the dialog's class
+  std::string kind;  // "message", "question", "event", "happening" or the dialog's class
   int32_t textId = -1;
+  int choice = -1;  // an event's answer once it closed: 1 the first, 2 the second
 };
 
 class PlayThrough : public testing_support::ShellTest {
@@ -77,13 +80,14 @@ class PlayThrough : public testing_support::ShellTest {
   Button* ActiveButton(int state, int controlId) const;
 
   // ---- Dialogs. Every dialog runs its real loop; the hand reads what opened
-  // and, once it has looked for a moment, clicks the button `answer` names
-  // (again if the click came too early), or leaves the dialog to close by
-  // itself (-1). By default: OK.
+  // and, once it has looked for a moment, clicks the first button of those
+  // `answer` names that takes clicks (again if nothing came of it), so an
+  // event's answer is followed by its OK; none: the dialog closes by itself.
+  // By default: OK, and an event's first answer.
   using Opened = OpenedDialog;
   std::vector<Opened> opened;
-  std::function<int(Dialog&, const Opened&)> answer;
-  static int DefaultAnswer(Dialog& dialog, const Opened& what);
+  std::function<std::vector<int>(Dialog&, const Opened&)> answer;
+  static std::vector<int> DefaultAnswer(Dialog& dialog, const Opened& what);
 
   // ---- The program's life.
   // Starts the program and lets it run to the first screen that waits for
@@ -95,8 +99,24 @@ class PlayThrough : public testing_support::ShellTest {
   // as the shut-down saved it.
   void SaveQuitAndContinue();
 
+  // ---- The island as the player sees it.
+  // The middle of the first walk-grid cell (row by row) that holds the code
+  // and for which `test` holds; (-1, -1) when there is none.
+  Point PlaceOf(int32_t code, const std::function<bool(Point)>& test = {}) const;
+  Point Camera() const;
+  // Drags the ground, pressed on a bare spot of the HUD, until the world point
+  // shows in the middle of the island view (as near as the camera may go).
+  void LookAt(Point world);
+  // Presses on the villager where it stands, lifts it and carries it, holding
+  // the hand at the view's edge while the view scrolls, until its feet are
+  // over the world point, and lets go. False when it was never lifted.
+  bool Carry(int villager, Point foot);
+  // The same towards a point that may move (another villager).
+  bool Carry(int villager, const std::function<Point()>& foot);
+
   // ---- Stage files.
-  // Copies the save folder's tribe and settings files and the wall clock.
+  // Copies the save folder's tribe and settings files and the wall clock;
+  // with ZOV_UPDATE_STAGES=1 also over the stored stage of that name.
   void KeepStage(const std::string& name);
   // Puts a kept stage's files into the save folder and the clock at its moment.
   void ContinueFrom(const std::filesystem::path& stageFolder);

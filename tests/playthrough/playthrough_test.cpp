@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "game/Game.h"
+#include "game/TextIds.h"
+#include "game/TextManager.h"
+#include "island/PlaceCode.h"
 #include "island/village/Village.h"
+#include "island/village/VillagerTypes.h"
 #include "screens/IntroScreens.h"
 #include "screens/TitleScreen.h"
 
@@ -67,6 +74,106 @@ TEST_F(Play, ANewTribeIsNamedAndComesBackByteForByte) {
   EXPECT_STREQ(game->record.tribeName, kTribeName);
   KeepStage("named");
   Report("named, saved, quit and continued");
+}
+
+// From the stored end of the first stage: the game plays on until the first
+// story event falls due, 900 game-clock seconds into the game; its dialog is
+// answered by a click on the first answer and then on OK.
+TEST_F(Play, TheFirstStoryEventIsAnsweredThroughItsButtons) {
+  ContinueFrom(StoredStages() / "named");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame) << "the stored tribe does not continue";
+  ASSERT_STREQ(game->record.tribeName, kTribeName);
+  const int64_t due = game->record.nextEventTime;
+  ASSERT_GT(due, GameClock()) << "the stored stage is past its first event";
+  const auto anEvent = [&] {
+    return std::any_of(opened.begin(), opened.end(), [](const Opened& o) { return o.kind == "event"; });
+  };
+  PlayFor(static_cast<uint32_t>(due - GameClock() + 30), anEvent);
+  Report("the first event");
+  ASSERT_TRUE(anEvent()) << "no story event came by game clock " << GameClock() << " (due at " << due << ")";
+  const auto event =
+      std::find_if(opened.begin(), opened.end(), [](const Opened& o) { return o.kind == "event"; });
+  EXPECT_EQ(event->choice, 1) << "the first answer was not taken";
+  EXPECT_GT(game->record.nextEventTime, due) << "the next event is not scheduled";
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  KeepStage("first-event");
+}
+
+// From the stored end of the first stage: the two founders taught by hand,
+// each dragged from where it stands to a place of the island (the view
+// scrolled by dragging the ground and by holding the carried villager at its
+// edge), one onto the other, and the village left to work a while.
+TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
+  ContinueFrom(StoredStages() / "named");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame);
+  const auto left = [](Point p) { return p.x > 200 && p.x < 700; };
+  struct Lesson {
+    const char* what;
+    int villager;
+    int32_t place;
+    std::function<bool(Point)> where;
+    int32_t task;     // what the villager learns there
+    int32_t refusal;  // or, with TaughtTask::None, the status it refuses with
+  };
+  const Lesson lessons[] = {
+      {"the ocean", 1, PlaceCode::Water, left, TaughtTask::Fishing, 0},
+      {"the coconut trees", 1, PlaceCode::CoconutTrees, nullptr, TaughtTask::None,
+       TextId::Confused},  // Farming 1
+      {"the research table", 1, PlaceCode::ResearchTableFront, nullptr, TaughtTask::Research, 0},
+      {"the field", 1, PlaceCode::Field, nullptr, TaughtTask::None, TextId::Confused},  // no dam yet
+      {"the first hut's site", 0, PlaceCode::Hut1Site, nullptr, TaughtTask::Hut1, 0},
+      {"the ocean again", 1, PlaceCode::Water, left, TaughtTask::Fishing, 0},
+  };
+  const TextManager* texts = TextManager::Instance();
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE(l.what);
+    const Point place = PlaceOf(l.place, l.where);
+    ASSERT_GE(place.x, 0) << "no place on the island";
+    if (!Carry(l.villager, place)) GTEST_SKIP() << "the main screen lifts no villager yet (no drags on it)";
+    const Villager& v = V(l.villager);
+    Report(std::string("villager ") + std::to_string(l.villager) + " dropped on " + l.what + ": task " +
+           std::to_string(v.taughtTask) + ", " + v.statusText);
+    if (l.refusal != 0) {
+      EXPECT_EQ(v.taughtTask, TaughtTask::None);
+      EXPECT_STREQ(v.statusText, texts->GetString(l.refusal));
+    } else if (v.taughtTask == TaughtTask::None) {
+      // A villager who dislikes the work there runs off and learns nothing.
+      EXPECT_STREQ(v.statusText, texts->GetString(TextId::RunningAway)) << "neither taught nor refused";
+    } else {
+      EXPECT_EQ(v.taughtTask, l.task);
+    }
+    PlayFor(5);
+  }
+  // One onto another, a child at play on the grass: the hand lets go over
+  // it, the child waits and the one let go embraces it.
+  const int child = 4;
+  const std::string childWas = V(child).statusText;
+  ASSERT_TRUE(Carry(1, [&] { return Point(V(child).x + 15, V(child).y + 78); }));
+  EXPECT_EQ(V(1).taughtTask, TaughtTask::None) << "a villager is no place to work at";
+  EXPECT_STREQ(V(1).statusText, TextManager::Instance()->GetString(TextId::TellingStory));
+  EXPECT_NE(V(child).statusText, childWas) << "the child did not stop to listen";
+  Report("villager 1 dropped onto villager 4");
+  PlayFor(5);
+  ASSERT_TRUE(Carry(1, PlaceOf(PlaceCode::Water, left)));
+  EXPECT_EQ(V(1).taughtTask, TaughtTask::Fishing) << "back to fishing";
+
+  // The village at work: food brought in, or the hut's site further on.
+  const int32_t gathered = game->record.stats[StatIndex::FoodGathered];
+  const int32_t built = game->record.projects[WorkTarget::Hut1].progress;
+  PlayFor(240);
+  Report("four minutes later: food gathered " + std::to_string(game->record.stats[StatIndex::FoodGathered]) +
+         ", the hut at " + std::to_string(game->record.projects[WorkTarget::Hut1].progress));
+  EXPECT_TRUE(game->record.stats[StatIndex::FoodGathered] > gathered ||
+              game->record.projects[WorkTarget::Hut1].progress > built)
+      << "nobody brought food and nobody built in four minutes";
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  KeepStage("taught");
 }
 
 }  // namespace

@@ -141,26 +141,39 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   sleep 1
   see --save "$OUT/after_drop.png" >/dev/null
 
-  # Each screen by its key or button, and back to the main screen.
+  # Each screen by its key or button, its welcome answered on the first
+  # visit (OK), compared with its golden frame, and back to the main screen.
+  # A golden frame shows another tribe: what differs with the tribe is left out.
+  welcome_ok="400,187"
   reach() {
-    local name=$1 how=$2 golden_frame=$3 back=$4
-    shift 4
+    local name=$1 how=$2 golden_frame=$3 back=$4 answer=$5
+    shift 5
     if [ "${how%% *}" = key ]; then key "${how#key }"; else click ${how#click }; fi
+    if [ "$answer" != - ]; then
+      sleep 1.5  # the welcome fades in
+      click ${answer%,*} ${answer#*,}
+      move 500 590
+      sleep 1
+    fi
     if [ ! -f "$ROOT/tests/$golden_frame.png" ]; then
       not_yet "$name: no golden frame $golden_frame yet"
-    elif [ -n "$golden_frame" ]; then
-      TRIES=10 matches "$name" "$golden_frame" "$@" || not_yet "$name by $how: $result"
     else
-      see --save "$OUT/$name.png" >/dev/null
+      TRIES=10 matches "$name" "$golden_frame" "$@" || not_yet "$name by $how: $result"
     fi
     if [ "${back%% *}" = key ]; then key "${back#key }"; else click ${back#click }; fi
     sleep 1
   }
-  reach tech "click 107 462" screens/fixtures/golden/tech "key F1" --ignore 0,40,800,420 --ignore 300,560,500,40
-  reach collections "click 98 519" screens/fixtures/golden/collections "key Escape" --ignore 0,60,800,460
-  reach villager_detail "click 735 502" screens/fixtures/golden/villager_detail "key Escape" --ignore 0,40,800,500
-  reach overview "click 70 422" screens/fixtures/golden/overview "key Escape" --ignore 0,0,800,520
-  reach puzzles "click 138 376" screens/fixtures/golden/puzzles "key Escape" --ignore 0,520,800,80
+  counters=(--ignore 300,560,500,40)
+  reach tech "click 107 462" screens/fixtures/golden/tech "key F1" $welcome_ok \
+    --ignore 0,40,800,420 "${counters[@]}"
+  reach collections "key c" screens/fixtures/golden/collections "key Escape" $welcome_ok \
+    --ignore 0,40,800,515 "${counters[@]}"
+  reach villager_detail "click 735 502" screens/fixtures/golden/villager_detail "key Escape" $welcome_ok \
+    --ignore 0,40,800,470 "${counters[@]}"
+  reach overview "key m" screens/fixtures/golden/overview "key Escape" - \
+    --ignore 0,0,800,520 --ignore 460,525,320,30
+  reach puzzles "click 138 376" screens/fixtures/golden/puzzles "key Escape" 400,218 \
+    --ignore 80,50,320,118 --ignore 240,168,160,118 --ignore 400,286,160,234 --ignore 0,520,800,80
   move 500 200  # over the live view, so that no HUD button shows its hover
   shot main_screen_again play/fixtures/golden/main_screen "${live_main[@]}" ||
     fail "the screens do not lead back to the main screen"
