@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int32_t kMale = 1;
+
 // Health after a stew's change: never above 100 nor below 0.
 void ChangeHealth(Villager& v, int32_t delta) { v.health = std::clamp(v.health + delta, 0, 100); }
 
@@ -48,6 +50,7 @@ void Village::ApplyStewEffect(int villager) {
          v.GetDrink(e);
        }},
       {14, TextId::StewSweetSmell, [](V& v, int e) { v.ActOnSweetSmell(e); }},
+      {15, 0, [](V& v, int e) { v.ActOnLoveStew(e); }},
       {16, TextId::FeelsHealthier, [](V& v, int e) { v.StirSkills(e); }},
       {17, TextId::StewRestored,
        [](V& v, int e) {
@@ -78,6 +81,14 @@ void Village::ActOnSweetSmell(int villager) {
       Dance(villager);
       break;
   }
+}
+
+// A grown-up of an age for children, well, and not a mother with a baby in
+// her arms, goes looking for a mate.
+void Village::ActOnLoveStew(int villager) {
+  const Villager& v = villagers[villager];
+  if (v.age < kParentAge || v.sick != 0 || (v.sex != kMale && v.IsNursing())) return;
+  DoJob(villager, Skill::Parenting);
 }
 
 // A villager with some skill gains in one at random, or loses in its best.

@@ -116,6 +116,37 @@ TEST_F(StewEffects, TheSweetStewSetsChildrenOffAndLeavesGrownUpsBe) {
   }
 }
 
+TEST_F(StewEffects, TheLoveStewSendsAGrownUpOfAnAgeForChildrenToAMate) {
+  struct Case {
+    const char* name;
+    int32_t sex, age, sick, babySince;
+    bool goes;
+  } cases[] = {
+      {"a man of 18", 1, 360, 0, 0, true},
+      {"a woman", 2, 500, 0, 0, true},
+      {"too young", 1, 359, 0, 0, false},
+      {"sick", 1, 400, 1, 0, false},
+      {"a mother with her baby", 2, 500, 0, 380, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 256; ++i) village().FreeVillager(i);
+    const int eater = AddVillager(780, 650, c.sex, c.age);
+    villager(eater).sick = c.sick;
+    villager(eater).babySince = c.babySince;
+    const int partner = AddVillager(900, 700, c.sex == 1 ? 2 : 1, 400);
+    villager(partner).firstNameIndex = villager(eater).firstNameIndex + 1;
+    ScriptedRandom draws;
+    draws.ThenAnything();
+    Eat(eater, 15);
+    EXPECT_TRUE(StatusLine().empty());
+    const std::vector<Step> plan = Plan(eater);
+    const bool walksToPartner = !plan.empty() && plan.front().type == ActionType::WalkTo &&
+                                plan.front().x == 920 && plan.front().y == 770;
+    EXPECT_EQ(walksToPartner, c.goes);
+  }
+}
+
 TEST_F(StewEffects, TheSkillStewRaisesOneSkillOrLowersTheBest) {
   const int eater = Worker();
   Villager& v = villager(eater);
