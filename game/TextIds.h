@@ -380,6 +380,30 @@ inline constexpr int32_t GongTakesTechnology = 283;
 inline constexpr int32_t GongTakesYouth = 284;
 inline constexpr int32_t GongTakesLife = 285;
 
+// What a villager let go at a place refuses, or the tip it brings.
+inline constexpr int32_t NoFirewood = 39;
+inline constexpr int32_t AlgaeFishNeeded = 40;  // queued, not one-shot
+inline constexpr int32_t DryGrassNeeded = 41;
+inline constexpr int32_t OnlyChildrenSeeFinds = 42;
+inline constexpr int32_t SkilledScientistNeeded = 43;
+inline constexpr int32_t NotEnoughHousing = 52;  // queued, not one-shot
+inline constexpr int32_t NoCoconutsLeft = 59;
+inline constexpr int32_t ChildrenCannotSwim = 89;
+inline constexpr int32_t UnclearWhatToDo = 96;
+inline constexpr int32_t SoilTooDry = 179;
+inline constexpr int32_t SharpToolNeeded = 180;
+inline constexpr int32_t MarkingsMakeNoSense = 181;
+inline constexpr int32_t BuilderTip = 417;
+inline constexpr int32_t FishingTip = 424;
+inline constexpr int32_t ResearchTip = 426;
+inline constexpr int32_t ChildrenDoNotWork = 438;
+inline constexpr int32_t AncientWritings = 446;  // queued, not one-shot
+inline constexpr int32_t TrainedBuilderNeeded = 850;
+
+// The gravestone.
+inline constexpr int32_t HereLies = 206;  // the name follows
+inline constexpr int32_t JobCaption = 207;
+
 // One-shot messages: a new game sets the flags of these ids (389 has no text).
 inline constexpr int32_t FirstOneShot = 389;
 inline constexpr int32_t LastOneShot = 481;

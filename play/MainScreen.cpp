@@ -48,9 +48,6 @@ constexpr int32_t kMinCameraY = -MainScreen::kViewRect.top;
 constexpr int32_t kMaxCameraY = 1680 - (MainScreen::kViewRect.bottom - MainScreen::kViewRect.top);
 static_assert(kMinCameraX == -205 && kMaxCameraX == 885 && kMinCameraY == -5 && kMaxCameraY == 1205);
 
-// Where the carried villager is put down at the latest: back onto the island.
-constexpr int32_t kDropMinX = 1, kDropMaxX = 1610, kDropMinY = 1, kDropMaxY = 1600;
-
 // How the camera follows the selected villager: the distance of its sprite
 // from the camera on one axis gives the step.
 int FollowStep(int32_t distance, int32_t near, int32_t far) {
@@ -316,13 +313,14 @@ void MainScreen::HoldVillager(int villager, Point hand) {
 
 void MainScreen::CancelGesture() {
   if (Villager* v = village_.Get(heldVillager_)) {
-    v->x = v->x < kDropMinX ? kDropMinX + 1 : v->x > kDropMaxX ? kDropMaxX - 1 : v->x;
-    v->y = v->y < kDropMinY ? kDropMinY + 1 : v->y > kDropMaxY ? kDropMaxY - 1 : v->y;
-    village_.NudgeOffBlockedGround(heldVillager_);
+    // Put down where it hangs, without a drop's action.
+    PullOntoIsland(*v);
+    NudgeDroppedVillager();
     village_.EndDrag(heldVillager_);
   }
   heldVillager_ = -1;
   liftPending_ = 0;
+  pressedVillager_ = -1;
   scrollDragging_ = 0;
   if (InputDispatcher* input = InputDispatcher::IfExists()) input->ReleaseCaptureOf(this);
 }

@@ -23,6 +23,7 @@ class TextField;
 class TextManager;
 class Village;
 class WalkGrid;
+struct Villager;
 
 // The main game screen (state MainGame): the island view the player scrolls,
 // with the villagers he teaches, and the HUD around it. Its frame update drives
@@ -60,6 +61,31 @@ class MainScreen : public Window {
   void OnUpdate() override;
   void DrawBackground() override;
 
+  // ---- Input (MainScreenInput.cpp) -----------------------------------------------
+
+  // A press picks a villager (lifted once the mouse has moved 5 pixels) or
+  // starts a scroll, opens a grave, or shows a place's tooltip; the mouse is
+  // the screen's until the release, which puts a carried villager down. Every
+  // mouse event is consumed.
+  bool OnMouse(EventType type, int x, int y) override;
+  // Space pauses, '1' to '9' glide the camera, C/D/M/P/T and Escape act as
+  // the HUD's buttons (and only those are consumed).
+  bool OnKey(EventType type, int keyCode, int character) override;
+  // The HUD buttons' clicks; always false.
+  bool OnNotify(NotifyCode code, int parameter) override;
+  // Opens the gravestone of the used grave under the world point; true when
+  // one was opened.
+  bool PickGrave(int worldX, int worldY);
+
+  // ---- Drops (MainScreenDrops.cpp) ---------------------------------------------
+
+  // What the place under its feet teaches a villager let go there: a taught
+  // task and a script, a refusal, a tip.
+  void DropVillager(int villager, int placeCode);
+  // Walks the carried villager off blocked ground (a child or a totem out of
+  // the water too), diagonally toward a spot near the village centre.
+  void NudgeDroppedVillager();
+
   // The HUD's values filled in, then its picture.
   void DrawHud();
   // Shows a queued message (with its sound, and the village's celebration
@@ -88,6 +114,9 @@ class MainScreen : public Window {
   void SetScrollVelocity(Point velocity) { scrollVelocity_ = velocity; }
   // The new-clothes question is asked on the next frame (a drop on the sewing hut).
   void AskAboutClothes(int villager) { clothesVillager_ = villager; }
+  // The gesture in progress.
+  bool IsLiftPending() const { return liftPending_ != 0; }
+  bool IsScrollDragging() const { return scrollDragging_ != 0; }
   // The walk grid's codes over the island view, for debugging; nothing in the game turns it on.
   void ShowWalkGrid(bool on) { showWalkGrid_ = on; }
 
@@ -116,6 +145,27 @@ class MainScreen : public Window {
   void MoveHeldWithCamera();
   // The ruins' chime sounds only while the tribe has uncovered them.
   void PlaceRuinsChime();
+
+  // The gestures (MainScreenInput.cpp).
+  void Press(int x, int y);
+  void Drag(int x, int y);
+  void Release(int x, int y);
+  void LiftPressedVillager();
+  void CarryTo(Point at);
+  // The tooltip or action of a place pressed on; false when the screen was left.
+  bool ActOnPlace(int32_t code, Point world);
+  void TogglePause();
+  void ShowDetail();
+  // The gesture ends, the screen goes inactive and the game moves to that state.
+  void LeaveFor(int32_t state);
+  // Four dust puffs under the villager's feet.
+  void RaiseDust(int villager, bool withSound);
+
+  // The release of a carried villager (MainScreenDrops.cpp).
+  void ReleaseHeldVillager(Point mouse);
+  void DropOntoVillager(int villager, Point mouse);
+  // Pulls the villager back within the island's edges.
+  static void PullOntoIsland(Villager& v);
 
   // The slow tick and its steps (MainScreenSlowTick.cpp).
   void SlowTick();
@@ -157,6 +207,7 @@ class MainScreen : public Window {
   int32_t tutorialCameraX_ = 0, tutorialCameraY_ = 0;
   int32_t pressX_ = 0, pressY_ = 0;
   uint8_t liftPending_ = 0;
+  int32_t pressedVillager_ = -1;  // the villager the pending lift is for
   int32_t clothesVillager_ = -1;
   uint32_t statusExpiry_ = 0;  // game clock; 0 never
   int32_t heldVillager_ = -1;
