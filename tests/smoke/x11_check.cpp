@@ -18,6 +18,11 @@
 //
 //   zov_x11_check --title T --changing X,Y,W,H [--timeout-ms N]
 //
+// Or, with --lit, watches a rectangle until it holds light pixels (white
+// text on a dark label, say):
+//
+//   zov_x11_check --title T --lit X,Y,W,H [--timeout-ms N]
+//
 // Exit 0 when every step asked for worked.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -195,6 +200,17 @@ double MatchingShare(const Rgb& shot, const Rgb& art, int x, int y, double veil,
   return counted ? static_cast<double>(matching) / static_cast<double>(counted) : 0;
 }
 
+// Pixels of the rectangle whose three channels are all 200 or more.
+int LightPixels(const Rgb& a, int x, int y, int w, int h) {
+  int light = 0;
+  for (int row = std::max(y, 0); row < std::min(y + h, a.height); ++row)
+    for (int column = std::max(x, 0); column < std::min(x + w, a.width); ++column) {
+      const size_t i = (static_cast<size_t>(row) * a.width + column) * 3;
+      light += a.bytes[i] >= 200 && a.bytes[i + 1] >= 200 && a.bytes[i + 2] >= 200;
+    }
+  return light;
+}
+
 // The share of the rectangle's pixels that differ between two pictures.
 double DifferingShare(const Rgb& a, const Rgb& b, int x, int y, int w, int h) {
   if (a.width != b.width || a.height != b.height || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > a.width ||
@@ -265,6 +281,7 @@ int main(int argc, char** argv) {
   double veil = 0, share = 0.9;
   int atX = 0, atY = 0;
   int changeX = 0, changeY = 0, changeW = 0, changeH = 0;
+  int litX = 0, litY = 0, litW = 0, litH = 0;
   bool close = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -280,6 +297,7 @@ int main(int argc, char** argv) {
     else if (a == "--at") std::sscanf(next().c_str(), "%d,%d", &atX, &atY);
     else if (a == "--share") share = std::atof(next().c_str());
     else if (a == "--changing") std::sscanf(next().c_str(), "%d,%d,%d,%d", &changeX, &changeY, &changeW, &changeH);
+    else if (a == "--lit") std::sscanf(next().c_str(), "%d,%d,%d,%d", &litX, &litY, &litW, &litH);
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -297,6 +315,22 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+
+  if (litW > 0 && litH > 0) {
+    constexpr int kLightEnough = 12;
+    Rgb shot;
+    start = std::chrono::steady_clock::now();
+    for (;;) {
+      if (Capture(display, window, shot) && LightPixels(shot, litX, litY, litW, litH) >= kLightEnough) break;
+      if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
+        XCloseDisplay(display);
+        return 10;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    XCloseDisplay(display);
+    return 0;
+  }
 
   if (changeW > 0 && changeH > 0) {
     Rgb before, after;

@@ -8,15 +8,18 @@
 # click on each, Yes on the last) into the game, whose main screen shows its
 # HUD round an island view that moves; the window's close command ends the
 # game with 0, the tribe and the settings saved in the documents folder; a
-# second run starts on the same tribe's main screen. The last line says how
-# long the title took to show.
-#   xvfb_smoke.sh <game binary> <x11 checker>
+# second run starts on the same tribe's main screen, where a villager is
+# dragged with the real mouse onto the ocean and, as the tribe saved at the
+# close tells, learns to fish. The last line says how long the title took to
+# show.
+#   xvfb_smoke.sh <game binary> <x11 checker> <tribe probe>
 set -euo pipefail
 game=$(readlink -f "$1")
 check=$(readlink -f "$2")
+probe=$(readlink -f "$3")
 source "$(dirname "$(readlink -f "$0")")/environment.sh"
 images="$(dirname "$game")/images"
-export GAME="$game" CHECK="$check" WORK="$work" IMAGES="$images"
+export GAME="$game" CHECK="$check" PROBE="$probe" WORK="$work" IMAGES="$images"
 
 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   fail() { echo "$1"; echo "the game printed:"; cat "$WORK/first.out"; kill $first 2>/dev/null || true; exit 1; }
@@ -86,14 +89,45 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   [ -s "$saves/Orvia20.zov" ] || fail "no settings file in the documents folder"
   grep -q Reef "$saves/Orvia21.zov" || fail "the named tribe was not saved in slot 1"
 
-  # Again: the game in progress comes back (no title), the same tribe in its slot.
+  # Again: the game in progress comes back (no title), the same tribe in its slot, readied by
+  # the probe: paused, so that nobody walks off, and no tutorial message in the way.
+  read -r cornerX cornerY oceanX oceanY < <("$PROBE" "$GAME" prepare) || fail "the saved tribe could not be readied"
   "$GAME" >"$WORK/first.out" 2>&1 &
   first=$!
   see --wait-for "$IMAGES/loading.jpg" --veil 0.6 --share 0.75 --timeout-ms 60000 || fail "no loading screen the second time"
-  see --wait-for "$IMAGES/main_BG.png" --share 0.7 --close || fail "the game in progress does not come back on the main screen"
+  see --wait-for "$IMAGES/main_BG.png" --share 0.7 || fail "the game in progress does not come back on the main screen"
+  window=$(xdotool search --name "^Tiwara: Sundrift$" | head -1)
+  [ -n "$window" ] || fail "xdotool finds no game window the second time"
+  # D and Escape: the detail screen of the last villager and back; the view follows it until it
+  # stands inside the view.
+  sleep 1
+  xdotool key --window "$window" d sleep 2 key --window "$window" Escape || fail "xdotool could not press keys"
+  sleep 20
+  # A villager found by clicking over the view until the HUD shows a name (the first click
+  # waits until the HUD has let go of the last villager, should it miss).
+  found=""
+  settle=0.5
+  for y in 412 77 300 190 245 135 355; do
+    for x in 755 265 515 480 550 445 585 410 620 375 655 340 690 305 725; do
+      xdotool mousemove --window "$window" "$x" "$y" click 1 sleep "$settle" || fail "xdotool could not click"
+      settle=0.05
+      if "$CHECK" --title "Tiwara: Sundrift" --lit 330,488,330,18 --timeout-ms 200; then found="$x $y"; break 2; fi
+    done
+  done
+  [ -n "$found" ] || fail "no villager found in the view"
+  read -r pressX pressY <<<"$found"
+  # Pressed, moved 12 pixels (lifted), held at the edge of the view until it has scrolled to a
+  # west corner of the island, then over the ocean, and let go there.
+  xdotool mousemove --window "$window" "$pressX" "$pressY" sleep 0.3 mousedown 1 sleep 0.3 \
+      mousemove --window "$window" $((pressX + 12)) "$pressY" sleep 0.3 \
+      mousemove --window "$window" "$cornerX" "$cornerY" sleep 25 \
+      mousemove --window "$window" "$oceanX" "$oceanY" sleep 0.5 mouseup 1 sleep 0.5 || fail "xdotool could not drag"
+  see --close || fail "no window to close the second time"
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if ! wait $first; then fail "the second run did not end with 0"; fi
   grep -q Reef "$saves/Orvia21.zov" || fail "the tribe did not survive the second run"
   grep -q Reef "$saves/Orvia20.zov" || fail "the settings no longer name the tribe"
-  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through to its main screen with a moving island view, closed by the close command, the tribe saved and kept by a second run that starts on the main screen; the title showed ${title_ms} ms after the start"
+  fishing=$("$PROBE" "$GAME" fishing) || fail "the tribe could not be read after the drag"
+  [ "$fishing" = 1 ] || fail "the villager dragged onto the ocean was not taught to fish ($fishing fishing)"
+  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through to its main screen with a moving island view, closed by the close command, the tribe saved and kept by a second run that starts on the main screen, where a villager dragged onto the ocean learns to fish; the title showed ${title_ms} ms after the start"
 '
