@@ -3,9 +3,10 @@
 //
 //   zov_tribe_probe <game binary> prepare
 //     The camera shows the village centre, the game is paused (nobody walks
-//     off once the game has placed them), the tutorial is over (no message
-//     in the way), everybody is a grown-up with no baby, no taught task and
-//     nothing against water or fish. Prints
+//     off once the game has placed them), the tutorial is over and the next
+//     random event a day away (no message or dialog in the way), everybody
+//     is a grown-up with no baby, no taught task and nothing against water
+//     or fish. Prints
 //     "<cornerX> <cornerY> <handX> <handY>": a hand held at the corner point
 //     scrolls the view into a west corner of the island, and a villager let go
 //     at the hand point there stands in the ocean.
@@ -59,6 +60,8 @@ int Prepare(Game& game, IslandServices& services) {
   if (r.gameSpeed < kPausedOffset) r.gameSpeed += kPausedOffset;
   std::memset(r.messageFlags, 0, sizeof r.messageFlags);
   r.replayMessageId = -1;
+  // No random event opens its dialog during the drag.
+  r.nextEventTime += 24 * 3600;
   // A hand point well over the ocean (the foot's neighbourhood all water too).
   for (const Corner& c : kCorners) {
     for (int handY = c.keepingHands.top + 10; handY <= c.keepingHands.bottom - 10; handY += 5) {
