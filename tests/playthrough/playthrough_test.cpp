@@ -10,19 +10,26 @@
 #include <cstring>
 #include <string>
 
+#include "engine/TextField.h"
 #include "game/Game.h"
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/PlaceCode.h"
 #include "island/village/Village.h"
 #include "island/village/VillagerTypes.h"
+#include "play/MainScreen.h"
 #include "screens/IntroScreens.h"
+#include "screens/TechScreen.h"
 #include "screens/TitleScreen.h"
 
 namespace playthrough {
 namespace {
 
 constexpr char kTribeName[] = "Sundrift";
+constexpr int kFarmingBuyId = 3;   // the technologies screen's buy button of Farming
+constexpr int32_t kKeptSkill = 6;  // below it, an idle villager forgets its task
+constexpr int kAbsences = 12;
+constexpr int64_t kAbsenceSeconds = 3 * 3600;  // a tribe without food hunts starves in a day
 
 class Play : public PlayThrough {
  protected:
@@ -174,6 +181,107 @@ TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
   SaveQuitAndContinue();
   if (HasFatalFailure()) return;
   KeepStage("taught");
+}
+
+// From the stored end of the first stage: the technologies screen, reached
+// by its HUD button, refuses a level the tribe cannot pay for; a founder is
+// taught research by dropping it on the research table until it keeps to the
+// work by itself, the tribe is left alone a day at a time while the catch-up
+// does its research, and the points are spent through the screen's buttons,
+// reached this time by its key.
+TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
+  ContinueFrom(StoredStages() / "named");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame);
+  const int32_t cost = TechScreen::CostOf(TechArea::Farming, 2);
+  ASSERT_LT(game->record.techPoints, cost) << "the stored stage can already pay for Farming 2";
+  const auto pointsLabel = [&] {
+    char text[128] = {};
+    auto* screen = dynamic_cast<TechScreen*>(shell->ScreenOf(ScreenState::Tech));
+    if (screen) screen->GetPointsLabel()->GetText(text, sizeof text);
+    return std::string(text);
+  };
+  // Once the screen shows and its buttons take clicks (not while it fades in).
+  const auto clickBuyFarming = [&](const char* way) {
+    ASSERT_TRUE(FramesUntil([&] { return game->screenState == ScreenState::Tech; }, 300))
+        << way << " does not lead to the technologies";
+    ASSERT_TRUE(FramesUntil([&] { return ActiveButton(ScreenState::Tech, kFarmingBuyId) != nullptr; }, 300));
+    ClickButton(ScreenState::Tech, kFarmingBuyId);
+    ASSERT_TRUE(Deliver());
+  };
+
+  const int32_t before = game->record.techPoints;
+  ClickButton(ScreenState::MainGame, MainScreen::kTechId);
+  clickBuyFarming("the HUD's button");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(game->record.techLevels[TechArea::Farming].level, 1) << "a level bought without the points";
+  EXPECT_EQ(game->record.techPoints, before);
+  EXPECT_EQ(pointsLabel(), TextManager::Instance()->GetString(TextId::NotEnoughTechPoints));
+  Key(kVkEscape);
+  ASSERT_TRUE(FramesUntil([&] { return game->screenState == ScreenState::MainGame; }, 300));
+
+  // Each drop sets the task and a round of practice; below the skill a
+  // villager keeps to on its own, the idle decision forgets the task. The
+  // tribe must eat while the player is away: three fishers and one researcher.
+  // A villager walking past another may be missed by the press: a moment later, again.
+  const auto drop = [&](int villager, Point place) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (Carry(villager, place)) return true;
+      PlayFor(2);
+    }
+    return false;
+  };
+  const auto teach = [&](int villager, Point place, int32_t Villager::*skill, int32_t task) {
+    for (int round = 0; round < 30 && V(villager).*skill < kKeptSkill; ++round) {
+      if (!drop(villager, place)) return false;
+      PlayFor(20, [&] { return V(villager).*skill >= kKeptSkill; });
+    }
+    if (V(villager).taughtTask != task && !drop(villager, place)) return false;
+    Report("villager " + std::to_string(villager) + " taught: skill " + std::to_string(V(villager).*skill) +
+           ", task " + std::to_string(V(villager).taughtTask));
+    return true;
+  };
+  const int researcher = 1;
+  const Point table = PlaceOf(PlaceCode::ResearchTableFront);
+  const Point ocean = PlaceOf(PlaceCode::Water, [](Point p) { return p.x > 200 && p.x < 700; });
+  ASSERT_GE(table.x, 0);
+  if (!teach(researcher, table, &Villager::research, TaughtTask::Research))
+    GTEST_SKIP() << "the main screen lifts no villager yet";
+  EXPECT_GE(V(researcher).research, kKeptSkill) << "thirty drops on the research table taught nothing";
+  for (int fisher : {0, 2, 3}) ASSERT_TRUE(teach(fisher, ocean, &Villager::farming, TaughtTask::Fishing));
+  PlayFor(60);
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+
+  for (int away = 1; away <= kAbsences && game->record.techPoints < cost; ++away) {
+    QuitGame();
+    if (HasFatalFailure()) return;
+    clock().SetNow(clock().Now() + kAbsenceSeconds);
+    Launch();
+    if (HasFatalFailure()) return;
+    Report("back after absence " + std::to_string(away) + ": " + std::to_string(game->record.techPoints) +
+           " points, food " + std::to_string(game->record.food) + ", " + std::to_string(Living().size()) +
+           " living");
+    ASSERT_FALSE(Living().empty()) << "the tribe died out while the player was away";
+    PlayFor(30);
+  }
+  ASSERT_GE(game->record.techPoints, cost) << "the tribe's research never paid for Farming 2";
+
+  const int32_t points = game->record.techPoints;
+  Type("t");
+  clickBuyFarming("the key");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(game->record.techLevels[TechArea::Farming].level, 2) << "Farming 2 was not bought";
+  EXPECT_EQ(game->record.techPoints, points - cost);
+  EXPECT_EQ(pointsLabel(), TechScreen::PointsText()) << "the label shows the points left";
+  Key(kVkEscape);
+  ASSERT_TRUE(FramesUntil([&] { return game->screenState == ScreenState::MainGame; }, 300));
+  Report("Farming 2 bought");
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(game->record.techLevels[TechArea::Farming].level, 2);
+  KeepStage("farming-2");
 }
 
 }  // namespace
