@@ -19,6 +19,7 @@
 #include "island/village/VillagerTypes.h"
 #include "play/MainScreen.h"
 #include "screens/IntroScreens.h"
+#include "screens/OptionsDialog.h"
 #include "screens/TechScreen.h"
 #include "screens/TitleScreen.h"
 
@@ -29,6 +30,8 @@ constexpr char kTribeName[] = "Sundrift";
 constexpr int kFarmingBuyId = 3;   // the technologies screen's buy button of Farming
 constexpr int32_t kKeptSkill = 6;  // below it, an idle villager forgets its task
 constexpr int kAbsences = 12;
+// The options dialog's "2x speed" radio, from its content's top-left corner.
+constexpr Point kFastRadio{548 + 16, 369 + 16};
 constexpr int64_t kAbsenceSeconds = 3 * 3600;  // a tribe without food hunts starves in a day
 
 class Play : public PlayThrough {
@@ -67,6 +70,16 @@ class Play : public PlayThrough {
     EXPECT_NE(game->record.gameStartTime, 0) << "the game has not started";
     EXPECT_EQ(Living().size(), 7u) << "a new tribe has seven founders";
     Report("a new tribe on the main screen");
+  }
+
+  // A villager walking past another, or busy at something that cannot be
+  // interrupted (eating), is not lifted: a moment later, the hand tries again.
+  bool DropOn(int villager, Point place) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      if (Carry(villager, place)) return true;
+      PlayFor(3);
+    }
+    return false;
   }
 };
 
@@ -224,20 +237,12 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   // Each drop sets the task and a round of practice; below the skill a
   // villager keeps to on its own, the idle decision forgets the task. The
   // tribe must eat while the player is away: three fishers and one researcher.
-  // A villager walking past another may be missed by the press: a moment later, again.
-  const auto drop = [&](int villager, Point place) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      if (Carry(villager, place)) return true;
-      PlayFor(2);
-    }
-    return false;
-  };
   const auto teach = [&](int villager, Point place, int32_t Villager::*skill, int32_t task) {
     for (int round = 0; round < 30 && V(villager).*skill < kKeptSkill; ++round) {
-      if (!drop(villager, place)) return false;
+      if (!DropOn(villager, place)) return false;
       PlayFor(20, [&] { return V(villager).*skill >= kKeptSkill; });
     }
-    if (V(villager).taughtTask != task && !drop(villager, place)) return false;
+    if (V(villager).taughtTask != task && !DropOn(villager, place)) return false;
     Report("villager " + std::to_string(villager) + " taught: skill " + std::to_string(V(villager).*skill) +
            ", task " + std::to_string(V(villager).taughtTask));
     return true;
@@ -282,6 +287,59 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(game->record.techLevels[TechArea::Farming].level, 2);
   KeepStage("farming-2");
+}
+
+// From the stored end of the technologies stage: the title menu reached by
+// the HUD's Menu button, the options dialog opened there and the fastest game
+// speed chosen by a click on its radio, Done, Play back into the game; the
+// village works on at that speed, is saved, quit and continued with it.
+TEST_F(Play, ThePlayerPlaysOnAtTheFastestSpeed) {
+  ContinueFrom(StoredStages() / "farming-2");
+  Launch();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(game->screenState, ScreenState::MainGame);
+  ASSERT_NE(game->record.gameSpeed, GameSpeed::Fast) << "the stored stage already plays fast";
+
+  bool optionsShown = false;
+  answer = [&](Dialog& dialog, const Opened& what) -> std::vector<int> {
+    auto* options = dynamic_cast<OptionsDialog*>(&dialog);
+    if (options == nullptr) return DefaultAnswer(dialog, what);
+    optionsShown = true;
+    const Point origin = options->GetContentOrigin();
+    Wait(500);
+    Click({origin.x + kFastRadio.x, origin.y + kFastRadio.y});
+    return {OptionsDialog::kDoneId};
+  };
+  ClickButton(ScreenState::MainGame, MainScreen::kMenuId);
+  ASSERT_TRUE(
+      FramesUntil([&] { return ActiveButton(ScreenState::Title, TitleScreen::kOptionsId) != nullptr; }, 300))
+      << "the HUD's Menu does not lead to the title menu";
+  ClickButton(ScreenState::Title, TitleScreen::kOptionsId);
+  ASSERT_TRUE(FramesUntil([&] { return optionsShown; }, 300))
+      << "the title's Options opens no options dialog";
+  ASSERT_TRUE(Deliver());
+  EXPECT_EQ(game->record.gameSpeed, GameSpeed::Fast) << "the radio did not choose the fastest speed";
+  answer = DefaultAnswer;
+  ASSERT_TRUE(
+      FramesUntil([&] { return ActiveButton(ScreenState::Title, TitleScreen::kPlayId) != nullptr; }, 300));
+  ClickButton(ScreenState::Title, TitleScreen::kPlayId);
+  ASSERT_TRUE(FramesUntil([&] { return game->screenState == ScreenState::MainGame; }, 600))
+      << "Play does not lead back into the game";
+
+  // The researcher, put back at the table, works at the doubled pace.
+  const int researcher = 1;
+  Report("researcher " + std::string(V(researcher).statusText) + ", task " +
+         std::to_string(V(researcher).taughtTask) + ", research " + std::to_string(V(researcher).research));
+  ASSERT_TRUE(DropOn(researcher, PlaceOf(PlaceCode::ResearchTableFront)));
+  const int32_t points = game->record.techPoints;
+  PlayFor(300);
+  Report("five minutes at the fastest speed: " + std::to_string(game->record.techPoints) + " points, food " +
+         std::to_string(game->record.food) + ", " + std::to_string(Living().size()) + " living");
+  EXPECT_GT(game->record.techPoints, points) << "the researcher did no research";
+  SaveQuitAndContinue();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(game->record.gameSpeed, GameSpeed::Fast) << "the speed was not kept with the tribe";
+  KeepStage("fastest");
 }
 
 }  // namespace
