@@ -4,14 +4,16 @@
 //   zov_tribe_probe <game binary> prepare
 //     The camera shows the village centre, the game is paused (nobody walks
 //     off once the game has placed them), the tutorial is over and the next
-//     random event a day away (no message or dialog in the way), everybody
-//     is a grown-up with no baby, no taught task and nothing against water
-//     or fish. Prints
+//     random event a day away (no message or dialog in the way), the dead
+//     are gone, the food bin and the sea are full, and everybody is a well
+//     grown-up with no baby, no taught task, some farming skill and nothing
+//     against water or fish. Prints
 //     "<cornerX> <cornerY> <handX> <handY>": a hand held at the corner point
 //     scrolls the view into a west corner of the island, and a villager let go
 //     at the hand point there stands in the ocean.
 //   zov_tribe_probe <game binary> fishing
-//     Prints how many villagers have the taught task Fishing.
+//     Prints how many villagers have the taught task Fishing (and, on
+//     stderr, what each is doing).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,14 +49,28 @@ constexpr Corner kCorners[] = {
 int Prepare(Game& game, IslandServices& services) {
   WalkGrid& grid = services.walkGrid();
   GameRecord& r = game.record;
-  for (Villager& v : services.village().villagers) {
+  // However long the first run took, the second finds everybody well and fed: the dead are
+  // gone (a press on remains lifts nothing) and the food bin full.
+  Village& village = services.village();
+  for (int i = 0; i < static_cast<int>(village.villagers.size()); ++i) {
+    Villager& v = village.villagers[i];
     if (!v.inUse) continue;
+    if (v.IsCorpse()) {
+      village.FreeVillager(i);
+      continue;
+    }
     v.taughtTask = 0;
     v.age = std::max(v.age, kAdultAge + 20);
+    v.processedAge = v.age;  // lived already: no catch-up of the years added
     v.babySince = 0;
+    v.sick = 0;
+    v.health = 100;
     for (int32_t& d : v.dislikes)
       if (d == Interest::Swimming || d == Interest::Fish) d = -1;
+    v.farming = std::max(v.farming, 70);  // an unskilled fisher forgets the task at its first decision
   }
+  r.food = std::max(r.food, 1000);
+  r.fishStock = std::max(r.fishStock, 1100);  // as a new game's: no fisher disgusted by algae
   r.cameraX = kVillageCamera.x;
   r.cameraY = kVillageCamera.y;
   if (r.gameSpeed < kPausedOffset) r.gameSpeed += kPausedOffset;
@@ -111,8 +127,14 @@ int main(int argc, char** argv) {
       result = Prepare(game, services);
     } else {
       int fishing = 0;
-      for (const Villager& v : services.village().villagers)
-        fishing += v.inUse && v.taughtTask == TaughtTask::Fishing;
+      for (const Villager& v : services.village().villagers) {
+        if (!v.inUse) continue;
+        fishing += v.taughtTask == TaughtTask::Fishing;
+        std::fprintf(stderr, "tribe_probe: %s, taught %d, doing \"%s\", health %d\n", v.name, v.taughtTask,
+                     v.statusText, v.health);
+      }
+      std::fprintf(stderr, "tribe_probe: food %d, game clock %lld\n", game.record.food,
+                   static_cast<long long>(App::ElapsedSeconds()));
       std::printf("%d\n", fishing);
     }
   }

@@ -19,9 +19,9 @@
 //   zov_x11_check --title T --changing X,Y,W,H [--timeout-ms N]
 //
 // Or, with --lit, watches a rectangle until it holds light pixels (white
-// text on a dark label, say):
+// text on a dark label, say), or with --unlit until it holds none:
 //
-//   zov_x11_check --title T --lit X,Y,W,H [--timeout-ms N]
+//   zov_x11_check --title T --lit|--unlit X,Y,W,H [--timeout-ms N]
 //
 // Exit 0 when every step asked for worked.
 #include <X11/Xatom.h>
@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
   int atX = 0, atY = 0;
   int changeX = 0, changeY = 0, changeW = 0, changeH = 0;
   int litX = 0, litY = 0, litW = 0, litH = 0;
+  bool wantLit = true;
   bool close = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -297,7 +298,10 @@ int main(int argc, char** argv) {
     else if (a == "--at") std::sscanf(next().c_str(), "%d,%d", &atX, &atY);
     else if (a == "--share") share = std::atof(next().c_str());
     else if (a == "--changing") std::sscanf(next().c_str(), "%d,%d,%d,%d", &changeX, &changeY, &changeW, &changeH);
-    else if (a == "--lit") std::sscanf(next().c_str(), "%d,%d,%d,%d", &litX, &litY, &litW, &litH);
+    else if (a == "--lit" || a == "--unlit") {
+      wantLit = a == "--lit";
+      std::sscanf(next().c_str(), "%d,%d,%d,%d", &litX, &litY, &litW, &litH);
+    }
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
@@ -321,7 +325,8 @@ int main(int argc, char** argv) {
     Rgb shot;
     start = std::chrono::steady_clock::now();
     for (;;) {
-      if (Capture(display, window, shot) && LightPixels(shot, litX, litY, litW, litH) >= kLightEnough) break;
+      if (Capture(display, window, shot) && (LightPixels(shot, litX, litY, litW, litH) >= kLightEnough) == wantLit)
+        break;
       if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
         XCloseDisplay(display);
         return 10;

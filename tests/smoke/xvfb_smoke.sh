@@ -103,15 +103,24 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   sleep 1
   xdotool key --window "$window" d sleep 2 key --window "$window" Escape || fail "xdotool could not press keys"
   sleep 20
-  # A villager found by clicking over the view until the HUD shows a name (the first click
-  # waits until the HUD has let go of the last villager, should it miss).
+  # A villager found by clicking over the view until the HUD shows a name. The HUD shows the
+  # name of the last villager at first, so the first click is a miss only once the name goes; a name
+  # that lights only after the next point was tried belongs to the point before.
   found=""
-  settle=0.5
+  previous=""
+  name=330,488,330,18
   for y in 412 77 300 190 245 135 355; do
     for x in 755 265 515 480 550 445 585 410 620 375 655 340 690 305 725; do
-      xdotool mousemove --window "$window" "$x" "$y" click 1 sleep "$settle" || fail "xdotool could not click"
-      settle=0.05
-      if "$CHECK" --title "Tiwara: Sundrift" --lit 330,488,330,18 --timeout-ms 200; then found="$x $y"; break 2; fi
+      if [ -n "$previous" ] && ! "$CHECK" --title "Tiwara: Sundrift" --unlit $name --timeout-ms 1000; then
+        found=$previous; break 2
+      fi
+      xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not click"
+      if [ -z "$previous" ]; then
+        "$CHECK" --title "Tiwara: Sundrift" --unlit $name --timeout-ms 3000 || { found="$x $y"; break 2; }
+      elif "$CHECK" --title "Tiwara: Sundrift" --lit $name --timeout-ms 300; then
+        found="$x $y"; break 2
+      fi
+      previous="$x $y"
     done
   done
   [ -n "$found" ] || fail "no villager found in the view"
@@ -120,8 +129,12 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   # west corner of the island, then over the ocean, and let go there.
   xdotool mousemove --window "$window" "$pressX" "$pressY" sleep 0.3 mousedown 1 sleep 0.3 \
       mousemove --window "$window" $((pressX + 12)) "$pressY" sleep 0.3 \
-      mousemove --window "$window" "$cornerX" "$cornerY" sleep 25 \
-      mousemove --window "$window" "$oceanX" "$oceanY" sleep 0.5 mouseup 1 sleep 0.5 || fail "xdotool could not drag"
+      mousemove --window "$window" "$cornerX" "$cornerY" sleep 35 \
+      mousemove --window "$window" "$oceanX" "$oceanY" sleep 0.5 mouseup 1 || fail "xdotool could not drag"
+  # The drop has been handled once the HUD tells what the villager does (the lift emptied it), before
+  # the close, which would put a villager still held down without a drop.
+  "$CHECK" --title "Tiwara: Sundrift" --lit 330,544,330,18 --timeout-ms 30000 ||
+    fail "the villager let go over the ocean shows no action on the HUD"
   see --close || fail "no window to close the second time"
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if ! wait $first; then fail "the second run did not end with 0"; fi
