@@ -4,14 +4,16 @@
 //   zov_tribe_probe <game binary> prepare
 //     The camera shows the village centre, the game is paused (nobody walks
 //     off once the game has placed them), the tutorial is over and the next
-//     random event a day away (no message or dialog in the way), everybody
-//     is a grown-up with no baby, no taught task and nothing against water
-//     or fish. Prints
+//     random event a day away (no message or dialog in the way), the dead
+//     are gone, everybody is a grown-up with no baby, no taught task and
+//     nothing against water or fish. Prints
 //     "<cornerX> <cornerY> <handX> <handY>": a hand held at the corner point
 //     scrolls the view into a west corner of the island, and a villager let go
 //     at the hand point there stands in the ocean.
 //   zov_tribe_probe <game binary> fishing
 //     Prints how many villagers have the taught task Fishing.
+//   zov_tribe_probe <game binary> camera
+//     Prints the saved camera: "<x> <y>".
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +49,16 @@ constexpr Corner kCorners[] = {
 int Prepare(Game& game, IslandServices& services) {
   WalkGrid& grid = services.walkGrid();
   GameRecord& r = game.record;
-  for (Villager& v : services.village().villagers) {
+  Village& village = services.village();
+  for (int i = 0; i < Village::kSlots; ++i) {
+    Villager& v = village.villagers[i];
     if (!v.inUse) continue;
+    // A founder starved in the first run lies as remains, which light the HUD as a villager does
+    // and cannot be carried: gone, the search finds the living.
+    if (v.IsCorpse()) {
+      village.FreeVillager(i);
+      continue;
+    }
     v.taughtTask = 0;
     v.age = std::max(v.age, kAdultAge + 20);
     v.babySince = 0;
@@ -90,8 +100,8 @@ int Prepare(Game& game, IslandServices& services) {
 int main(int argc, char** argv) {
   const char* home = std::getenv("HOME");
   const std::string command = argc >= 3 ? argv[2] : "";
-  if (!home || argc != 3 || (command != "prepare" && command != "fishing")) {
-    std::fprintf(stderr, "usage: tribe_probe <game binary> prepare | fishing  (with HOME set)\n");
+  if (!home || argc != 3 || (command != "prepare" && command != "fishing" && command != "camera")) {
+    std::fprintf(stderr, "usage: tribe_probe <game binary> prepare | fishing | camera  (with HOME set)\n");
     return 2;
   }
   platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
@@ -109,6 +119,8 @@ int main(int argc, char** argv) {
       result = 1;
     } else if (command == "prepare") {
       result = Prepare(game, services);
+    } else if (command == "camera") {
+      std::printf("%d %d\n", game.record.cameraX, game.record.cameraY);
     } else {
       int fishing = 0;
       for (const Villager& v : services.village().villagers)
