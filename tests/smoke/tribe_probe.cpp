@@ -14,6 +14,8 @@
 //   zov_tribe_probe <game binary> fishing
 //     Prints how many villagers have the taught task Fishing (and, on
 //     stderr, what each is doing).
+//   zov_tribe_probe <game binary> camera
+//     Prints the saved camera: "<x> <y>".
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -106,8 +108,8 @@ int Prepare(Game& game, IslandServices& services) {
 int main(int argc, char** argv) {
   const char* home = std::getenv("HOME");
   const std::string command = argc >= 3 ? argv[2] : "";
-  if (!home || argc != 3 || (command != "prepare" && command != "fishing")) {
-    std::fprintf(stderr, "usage: tribe_probe <game binary> prepare | fishing  (with HOME set)\n");
+  if (!home || argc != 3 || (command != "prepare" && command != "fishing" && command != "camera")) {
+    std::fprintf(stderr, "usage: tribe_probe <game binary> prepare | fishing | camera  (with HOME set)\n");
     return 2;
   }
   platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
       result = 1;
     } else if (command == "prepare") {
       result = Prepare(game, services);
+    } else if (command == "camera") {
+      std::printf("%d %d\n", game.record.cameraX, game.record.cameraY);
     } else {
       int fishing = 0;
       for (const Villager& v : services.village().villagers) {

@@ -9,9 +9,11 @@
 // white veil of that opacity, on at least the given share of its pixels
 // (others may be covered by logos, texts and buttons), and saves that picture.
 // --at places a smaller picture at a point of the window; "black" waits for a
-// black window:
+// black window; --cells N takes the first of N pictures side by side (a
+// button's states):
 //
-//   zov_x11_check --title T --wait-for art.jpg|art.png|black [--at X,Y] [--veil 0.6] [--share 0.6] [--save shot.png]
+//   zov_x11_check --title T --wait-for art.jpg|art.png|black [--at X,Y] [--cells N] [--veil 0.6]
+//                 [--share 0.6] [--save shot.png]
 //
 // Or, with --changing, watches a rectangle of the window until two pictures
 // taken a third of a second apart differ there (the picture moves):
@@ -35,6 +37,7 @@
 #include <jpeglib.h>
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -178,6 +181,23 @@ bool ReadJpeg(const std::string& path, Rgb& out) {
   return true;
 }
 
+// The leftmost of the picture's cells, side by side in equal widths.
+Rgb FirstCell(const Rgb& strip, int cells) {
+  Rgb cell;
+  cell.width = strip.width / cells;
+  cell.height = strip.height;
+  for (int row = 0; row < strip.height; ++row) {
+    const size_t from = static_cast<size_t>(row) * strip.width;
+    const auto bytes = strip.bytes.begin() + static_cast<std::ptrdiff_t>(from * 3);
+    cell.bytes.insert(cell.bytes.end(), bytes, bytes + cell.width * 3);
+    if (!strip.opaque.empty()) {
+      const auto opaque = strip.opaque.begin() + static_cast<std::ptrdiff_t>(from);
+      cell.opaque.insert(cell.opaque.end(), opaque, opaque + cell.width);
+    }
+  }
+  return cell;
+}
+
 // The share of the art's pixels that the shot shows within tolerance, the art
 // placed at (x, y) of the shot under a white veil of that opacity (0: none).
 double MatchingShare(const Rgb& shot, const Rgb& art, int x, int y, double veil, int tolerance) {
@@ -279,7 +299,7 @@ int main(int argc, char** argv) {
   std::string title, expect, save, waitFor;
   int waitMs = 0, timeoutMs = 20000;
   double veil = 0, share = 0.9;
-  int atX = 0, atY = 0;
+  int atX = 0, atY = 0, cells = 1;
   int changeX = 0, changeY = 0, changeW = 0, changeH = 0;
   int litX = 0, litY = 0, litW = 0, litH = 0;
   bool wantLit = true;
@@ -296,6 +316,7 @@ int main(int argc, char** argv) {
     else if (a == "--wait-for") waitFor = next();
     else if (a == "--veil") veil = std::atof(next().c_str());
     else if (a == "--at") std::sscanf(next().c_str(), "%d,%d", &atX, &atY);
+    else if (a == "--cells") cells = std::max(1, std::atoi(next().c_str()));
     else if (a == "--share") share = std::atof(next().c_str());
     else if (a == "--changing") std::sscanf(next().c_str(), "%d,%d,%d,%d", &changeX, &changeY, &changeW, &changeH);
     else if (a == "--lit" || a == "--unlit") {
@@ -377,6 +398,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "x11_check: cannot read %s\n", waitFor.c_str());
       return 5;
     }
+    if (cells > 1) art = FirstCell(art, cells);
     double best = 0;
     start = std::chrono::steady_clock::now();
     for (;;) {

@@ -10,8 +10,11 @@
 # game with 0, the tribe and the settings saved in the documents folder; a
 # second run starts on the same tribe's main screen, where a villager is
 # dragged with the real mouse onto the ocean and, as the tribe saved at the
-# close tells, learns to fish. The last line says how long the title took to
-# show.
+# close tells, learns to fish; then the villager detail, technologies and
+# puzzles screens (with the statistics dialog) are opened by keys and clicks
+# and left again, last the overview map, where a press returns to the main
+# screen with the camera pointed there. The last line says how long the title
+# took to show.
 #   xvfb_smoke.sh <game binary> <x11 checker> <tribe probe>
 set -euo pipefail
 game=$(readlink -f "$1")
@@ -135,6 +138,30 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   # the close, which would put a villager still held down without a drop.
   "$CHECK" --title "Tiwara: Sundrift" --lit 330,544,330,18 --timeout-ms 30000 ||
     fail "the villager let go over the ocean shows no action on the HUD"
+  # The other screens, each seen by its picture and left for the main screen again: the
+  # villager detail by the Detail button of the HUD and Done, the technologies by T and Escape,
+  # the puzzles by the Puzzles button with the statistics opened over them and closed by OK,
+  # Done; last the overview by M and a press on the map, which points the camera there.
+  # shows <what> click:X,Y|key:NAME <picture> <share> [checker options]: the real click or key
+  # press, then the window shows the picture.
+  shows() {
+    case $2 in
+      click:*) IFS=, read -r x y <<<"${2#click:}"; click "$x" "$y" ;;
+      key:*) xdotool key "${2#key:}" || fail "xdotool could not press ${2#key:}" ;;
+    esac
+    see --wait-for "$IMAGES/$3" --share "$4" "${@:5}" || fail "$1 does not show $3"
+  }
+  shows Detail click:735,502 VD_BG_2.png 0.8
+  shows "Done on the villager detail" click:68,579 main_BG.png 0.7
+  shows T key:t tech_bg.jpg 0.7
+  shows "Escape on the technologies" key:Escape main_BG.png 0.7
+  shows Puzzles click:138,375 puzzles_bg.png 0.7
+  # The dialog seen by its OK button (the puzzles under it veiled and covered), then gone.
+  shows Statistics click:200,579 popup_button1.png 0.75 --cells 3 --at 261,420
+  shows OK click:316,438 puzzles_bg.png 0.7
+  shows "Done on the puzzles" click:68,579 main_BG.png 0.7
+  shows M key:m overview_bg.jpg 0.8
+  shows "A press on the overview map" click:400,270 main_BG.png 0.7
   see --close || fail "no window to close the second time"
   for i in $(seq 100); do kill -0 $first 2>/dev/null || break; sleep 0.1; done
   if ! wait $first; then fail "the second run did not end with 0"; fi
@@ -142,5 +169,8 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" bash -euo pipefail -c '
   grep -q Reef "$saves/Orvia20.zov" || fail "the settings no longer name the tribe"
   fishing=$("$PROBE" "$GAME" fishing) || fail "the tribe could not be read after the drag"
   [ "$fishing" = 1 ] || fail "the villager dragged onto the ocean was not taught to fish ($fishing fishing)"
-  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through to its main screen with a moving island view, closed by the close command, the tribe saved and kept by a second run that starts on the main screen, where a villager dragged onto the ocean learns to fish; the title showed ${title_ms} ms after the start"
+  # The press at (400, 270) of the map: ((400 - 190) x 4 - 500, (270 - 62) x 4 - 237).
+  camera=$("$PROBE" "$GAME" camera) || fail "the tribe could not be read after the overview"
+  [ "$camera" = "340 595" ] || fail "the press on the overview map did not point the camera there ($camera)"
+  echo "smoke: frames shown, splash, loading and title seen, second copy refused, help, credits, a tribe named by typing and the intro pages clicked through to its main screen with a moving island view, closed by the close command, the tribe saved and kept by a second run that starts on the main screen, where a villager dragged onto the ocean learns to fish, the villager detail, technologies, puzzles with their statistics and overview screens are visited by keys and clicks, and a press on the map points the camera there; the title showed ${title_ms} ms after the start"
 '
