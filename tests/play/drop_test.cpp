@@ -331,7 +331,7 @@ const std::vector<Row>& Rows() {
       {"the field dry", PlaceCode::Field, nullptr, 0, Refuse<SoilTooDry>, SoilTooDry},
       {"the sewing hut built", PlaceCode::SewingHutSite, nullptr, TaughtTask::SewingHut,
        [](Village& s, int v) { s.BuildAtSite(v, WorkTarget::SewingHut, false); }},
-      // The hut scripts know no sewing hut to look over yet.
+      // The sewing hut has no fixing passes: the fix its examination draws here empties the queue.
       {"the sewing hut done",
        PlaceCode::SewingHutSite,
        SETUP(DONE(SewingHut)),
