@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "bench/BenchProgram.h"
 #include "engine/Graphics.h"
 #include "engine/Random.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -69,14 +70,7 @@ BENCHMARK(BM_SceneryDraw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
-  const std::filesystem::path program = testing_support::FreshFolder("island-bench");
-  // The first asset request (the sound bank's) settles where both folders are.
-  for (const char* folder : {"images", "sounds"})
-    std::filesystem::create_directory_symlink(std::filesystem::path(ZOV_BINARY_DIR) / folder,
-                                              program / folder);
-  backend.files.SetExecutablePath((program / "tiwara").string());
-  backend.files.SetDocumentsFolder((program / "documents").string());
+  InstallBenchProgram("island-bench");
   {
     Game& game = *Game::Instance();
     Graphics* graphics = Graphics::Create(800, 600, "Tiwara: Sundrift", true, 32);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/Dialog.h"
+#include "bench/BenchProgram.h"
 #include "engine/Graphics.h"
 #include "engine/Random.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -66,14 +67,7 @@ BENCHMARK(BM_MainScreenSlowTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  platform::headless::HeadlessBackend& backend = platform::headless::InstallHeadlessBackend();
-  const std::filesystem::path program = testing_support::FreshFolder("main-screen-bench");
-  // The first asset request (the sound bank's) settles where both folders are.
-  for (const char* folder : {"images", "sounds"})
-    std::filesystem::create_directory_symlink(std::filesystem::path(ZOV_BINARY_DIR) / folder,
-                                              program / folder);
-  backend.files.SetExecutablePath((program / "tiwara").string());
-  backend.files.SetDocumentsFolder((program / "documents").string());
+  InstallBenchProgram("main-screen-bench");
   // No player answers: a message would close at once, unseen.
   Dialog::SetModalHook([](Dialog&) {});
   {
