@@ -188,6 +188,8 @@ int32_t TechScreen::LevelOf(TechArea area) {
   return std::clamp(Game::Instance()->record.techLevels[area].level, kMinTechLevel, kMaxTechLevel);
 }
 
+int TechScreen::BuyIdOf(TechArea area) { return RowOf(area).buyId; }
+
 int32_t TechScreen::CostOf(TechArea area, int32_t level) {
   if (level <= kMinTechLevel || level > kMaxTechLevel) return 0;
   return RowOf(area).costs[level - 2];

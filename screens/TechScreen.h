@@ -26,6 +26,9 @@ class TechScreen : public Window {
   TechScreen();
   ~TechScreen() override;
 
+  // The id of an area's buy button.
+  static int BuyIdOf(TechArea area);
+
   // A pointer move sets the hover captions; nothing is consumed.
   bool OnMouse(EventType type, int x, int y) override;
   // Escape is Done (consumed); F1 leaves silently.

@@ -23,6 +23,7 @@
 #include "play/ChoiceDialog.h"
 #include "play/HappeningDialog.h"
 #include "play/MainScreen.h"
+#include "screens/TechScreen.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/TestFolders.h"
 
@@ -36,6 +37,7 @@ constexpr uint32_t kHandStepMs = 40;  // a little more than a frame between two 
 constexpr size_t kSaveHeaderSize = 12;
 constexpr int kLookFrames = 20;   // the hand reads a dialog this long before it answers
 constexpr int kRetryFrames = 30;  // and clicks again when nothing came of it
+constexpr int32_t kTaskSkill = 6;  // below it, an idle villager forgets its task
 
 // Where two payloads differ: the first few offsets with both bytes, or "".
 std::string FirstDifferences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -365,10 +367,105 @@ bool PlayThrough::Carry(int villager, const std::function<Point()>& foot) {
   return true;
 }
 
+bool PlayThrough::DropOn(int villager, Point place) {
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    if (Carry(villager, place)) return true;
+    PlayFor(3);
+  }
+  return false;
+}
+
+bool PlayThrough::Teach(int villager, Point place, int32_t Villager::*skill, int32_t task, int32_t until) {
+  const int32_t wanted = std::max(until, kTaskSkill);
+  for (int round = 0; round < 30 && V(villager).*skill < wanted; ++round) {
+    if (!DropOn(villager, place)) return false;
+    PlayFor(20, [&] { return V(villager).*skill >= wanted; });
+  }
+  if (V(villager).taughtTask != task && !DropOn(villager, place)) return false;
+  Report("villager " + std::to_string(villager) + " taught task " + std::to_string(V(villager).taughtTask) +
+         ", skill " + std::to_string(V(villager).*skill));
+  return V(villager).*skill >= wanted && V(villager).taughtTask == task;
+}
+
+// ---- Playing on -------------------------------------------------------------------
+
+void PlayThrough::AwayFor(int64_t seconds) {
+  QuitGame();
+  if (testing::Test::HasFatalFailure()) return;
+  clock().SetNow(clock().Now() + seconds);
+  Launch();
+}
+
+bool PlayThrough::AwayUntil(const std::function<bool()>& done, int absences, int64_t seconds) {
+  for (int away = 1; away <= absences; ++away) {
+    AwayFor(seconds);
+    if (testing::Test::HasFatalFailure()) return false;
+    Report("back after absence " + std::to_string(away) + ": " + TribeLine());
+    if (Living().empty()) return false;
+    if (done()) return true;
+    PlayFor(20);
+  }
+  return done();
+}
+
+bool PlayThrough::BuyNextLevel(TechArea area) {
+  const int32_t level = game->record.techLevels[area].level;
+  const int buy = TechScreen::BuyIdOf(area);
+  Type("t");
+  if (!FramesUntil([&] { return game->screenState == ScreenState::Tech; }, 300)) return false;
+  // Once its buttons take clicks (not while the screen fades in).
+  if (!FramesUntil([&] { return ActiveButton(ScreenState::Tech, buy) != nullptr; }, 300)) return false;
+  ClickButton(ScreenState::Tech, buy);
+  Deliver();
+  Key(kVkEscape);
+  const bool left = FramesUntil([&] { return game->screenState == ScreenState::MainGame; }, 300);
+  const bool bought = game->record.techLevels[area].level == level + 1;
+  Report("bought level " + std::to_string(game->record.techLevels[area].level) + " of area " +
+         std::to_string(static_cast<int>(area)) + ": " + TribeLine());
+  return left && bought;
+}
+
+std::vector<int> PlayThrough::AdultsBy(int32_t Villager::*skill) const {
+  std::vector<int> adults;
+  for (int i : Living())
+    if (!V(i).IsChild() && !V(i).IsNursing()) adults.push_back(i);
+  std::stable_sort(adults.begin(), adults.end(), [&](int a, int b) { return V(a).*skill > V(b).*skill; });
+  return adults;
+}
+
+std::string PlayThrough::TribeLine() const {
+  const GameRecord& r = game->record;
+  std::string line = std::to_string(Living().size()) + " living, food " + std::to_string(r.food) + ", coconuts " +
+                     std::to_string(r.coconuts) + ", crops " + std::to_string(r.crops) + ", fish " +
+                     std::to_string(r.fishStock) + ", points " + std::to_string(r.techPoints) + "; ";
+  for (int i : Living()) {
+    const Villager& v = V(i);
+    char one[160];
+    std::snprintf(one, sizeof one, "[%d %s a%d h%d%s t%d f%d p%d b%d r%d H%d] ", i, v.name, v.age, v.health, v.sick ? " sick" : "",
+                  v.taughtTask, v.farming, v.parenting, v.building, v.research, v.healing);
+    line += one;
+  }
+  return line;
+}
+
 // ---- Stage files ------------------------------------------------------------------
 
 std::filesystem::path PlayThrough::KeptStages() {
   return testing_support::TestOutputFolder().parent_path() / "playthrough-stages";
+}
+
+namespace {
+// A stage kept by an earlier run never starts one of this run.
+const std::filesystem::file_time_type kRunStarted = std::filesystem::file_time_type::clock::now();
+}  // namespace
+
+std::filesystem::path PlayThrough::StartOf(const std::string& name) {
+  const char* chained = std::getenv("ZOV_PLAYTHROUGH_LONG");
+  const std::filesystem::path kept = KeptStages() / name / "clock.txt";
+  std::error_code error;
+  if (chained && *chained == '1' && std::filesystem::last_write_time(kept, error) >= kRunStarted && !error)
+    return kept.parent_path();
+  return StoredStages() / name;
 }
 
 std::filesystem::path PlayThrough::StoredStages() {

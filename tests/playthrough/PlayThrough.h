@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/Types.h"
+#include "game/GameEnums.h"
 #include "tests/integration/ShellFixture.h"
 
 class Button;
@@ -113,6 +114,31 @@ class PlayThrough : public testing_support::ShellTest {
   bool Carry(int villager, Point foot);
   // The same towards a point that may move (another villager).
   bool Carry(int villager, const std::function<Point()>& foot);
+  // A villager walking past another, or busy at something that cannot be
+  // interrupted (eating), is not lifted: a moment later, the hand tries again.
+  bool DropOn(int villager, Point place);
+  // Drops the villager on the place, a round of practice after each drop,
+  // until the skill reaches `until` (at least the one below which an idle
+  // villager forgets its task) and it has the task. False when it could not
+  // be carried there or the rounds ran out.
+  bool Teach(int villager, Point place, int32_t Villager::*skill, int32_t task, int32_t until = 0);
+
+  // ---- Playing on.
+  // The player away: the game closed, the clock on by that much, the game
+  // started again on the tribe.
+  void AwayFor(int64_t seconds);
+  // Away again and again until `done` holds on a return; false when it never
+  // did in `absences`, or when the tribe died out.
+  bool AwayUntil(const std::function<bool()>& done, int absences, int64_t seconds);
+  // The technologies screen reached by its key, the next level of the area
+  // bought by its button, the screen left with Escape. False when the level
+  // was not bought.
+  bool BuyNextLevel(TechArea area);
+  // The living adults able to work (no totem, no child, not nursing), the
+  // best at that skill first.
+  std::vector<int> AdultsBy(int32_t Villager::*skill) const;
+  // A line for the report: the tribe, its stocks and its points.
+  std::string TribeLine() const;
 
   // ---- Stage files.
   // Copies the save folder's tribe and settings files and the wall clock;
@@ -120,6 +146,10 @@ class PlayThrough : public testing_support::ShellTest {
   void KeepStage(const std::string& name);
   // Puts a kept stage's files into the save folder and the clock at its moment.
   void ContinueFrom(const std::filesystem::path& stageFolder);
+  // Where a stage starts: the stored stage of that name or, in the long form
+  // (ZOV_PLAYTHROUGH_LONG=1), the one this run kept, so that the stages in
+  // order play one tribe from the title to the end.
+  static std::filesystem::path StartOf(const std::string& name);
   // Where the stages of this run are kept, and where the stored ones live.
   static std::filesystem::path KeptStages();
   static std::filesystem::path StoredStages();

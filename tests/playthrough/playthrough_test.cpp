@@ -71,16 +71,6 @@ class Play : public PlayThrough {
     EXPECT_EQ(Living().size(), 7u) << "a new tribe has seven founders";
     Report("a new tribe on the main screen");
   }
-
-  // A villager walking past another, or busy at something that cannot be
-  // interrupted (eating), is not lifted: a moment later, the hand tries again.
-  bool DropOn(int villager, Point place) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      if (Carry(villager, place)) return true;
-      PlayFor(3);
-    }
-    return false;
-  }
 };
 
 TEST_F(Play, ANewTribeIsNamedAndComesBackByteForByte) {
@@ -100,7 +90,7 @@ TEST_F(Play, ANewTribeIsNamedAndComesBackByteForByte) {
 // story event falls due, 900 game-clock seconds into the game; its dialog is
 // answered by a click on the first answer and then on OK.
 TEST_F(Play, TheFirstStoryEventIsAnsweredThroughItsButtons) {
-  ContinueFrom(StoredStages() / "named");
+  ContinueFrom(StartOf("named"));
   Launch();
   if (HasFatalFailure()) return;
   ASSERT_EQ(game->screenState, ScreenState::MainGame) << "the stored tribe does not continue";
@@ -127,7 +117,7 @@ TEST_F(Play, TheFirstStoryEventIsAnsweredThroughItsButtons) {
 // scrolled by dragging the ground and by holding the carried villager at its
 // edge), one onto the other, and the village left to work a while.
 TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
-  ContinueFrom(StoredStages() / "named");
+  ContinueFrom(StartOf("named"));
   Launch();
   if (HasFatalFailure()) return;
   ASSERT_EQ(game->screenState, ScreenState::MainGame);
@@ -203,7 +193,7 @@ TEST_F(Play, TheFoundersAreTaughtByDraggingThem) {
 // does its research, and the points are spent through the screen's buttons,
 // reached this time by its key.
 TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
-  ContinueFrom(StoredStages() / "named");
+  ContinueFrom(StartOf("named"));
   Launch();
   if (HasFatalFailure()) return;
   ASSERT_EQ(game->screenState, ScreenState::MainGame);
@@ -238,14 +228,7 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   // villager keeps to on its own, the idle decision forgets the task. The
   // tribe must eat while the player is away: three fishers and one researcher.
   const auto teach = [&](int villager, Point place, int32_t Villager::*skill, int32_t task) {
-    for (int round = 0; round < 30 && V(villager).*skill < kKeptSkill; ++round) {
-      if (!DropOn(villager, place)) return false;
-      PlayFor(20, [&] { return V(villager).*skill >= kKeptSkill; });
-    }
-    if (V(villager).taughtTask != task && !DropOn(villager, place)) return false;
-    Report("villager " + std::to_string(villager) + " taught: skill " + std::to_string(V(villager).*skill) +
-           ", task " + std::to_string(V(villager).taughtTask));
-    return true;
+    return Teach(villager, place, skill, task);
   };
   const int researcher = 1;
   const Point table = PlaceOf(PlaceCode::ResearchTableFront);
@@ -294,7 +277,7 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
 // speed chosen by a click on its radio, Done, Play back into the game; the
 // village works on at that speed, is saved, quit and continued with it.
 TEST_F(Play, ThePlayerPlaysOnAtTheFastestSpeed) {
-  ContinueFrom(StoredStages() / "farming-2");
+  ContinueFrom(StartOf("farming-2"));
   Launch();
   if (HasFatalFailure()) return;
   ASSERT_EQ(game->screenState, ScreenState::MainGame);

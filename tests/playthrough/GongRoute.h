@@ -1,0 +1,56 @@
+#pragma once
+// The stages from the fastest speed to the ending share this: continuing a
+// kept tribe, saving up points over absences, curing the sick before the
+// player goes away, and the steps that win each piece of the gong.
+#include <cstdint>
+#include <string>
+
+#include "game/Game.h"
+#include "screens/TechScreen.h"
+#include "tests/playthrough/PlayThrough.h"
+
+namespace playthrough {
+
+// Long enough for much catch-up work, short enough that a tribe whose stocks
+// run low does not starve before the player is back.
+inline constexpr int64_t kHalfADay = 6 * 3600;
+
+class GongRoute : public PlayThrough {
+ protected:
+  // ---- Stages (GongRoute.cpp).
+  void ContinueStage(const std::string& from);
+  void EndStage(const std::string& name);
+  bool Done(int32_t project) const { return game->record.projects[project].done != 0; }
+  int32_t Progress(int32_t project) const { return game->record.projects[project].progress; }
+  int32_t Level(TechArea area) const { return game->record.techLevels[area].level; }
+  bool CanPay(TechArea area) const { return game->record.techPoints >= TechScreen::CostOf(area, Level(area) + 1); }
+  // Away until `done` holds on a return, curing the sick before each absence.
+  bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kHalfADay);
+  // Away until the points pay for the area's next level, which is then bought.
+  bool SaveUpFor(TechArea area, int absences = 12);
+  // Every sick villager cured by drops of the best healer onto it; false when
+  // some stayed sick.
+  bool HealTheSick();
+
+  // ---- The sunken piece (StewAndDive.cpp): the fire lit, the cauldron found
+  // and put on it, water, food and the herbs of the breathing stew, a
+  // villager fed and dropped into the pond, the piece brought to the gong.
+  bool CookTheBreathingStewAndDive();
+
+  // ---- The overgrown and the boxed pieces (ToolAndCrate.cpp).
+  // The cutting tool made by a skilled scientist at the tool place and the
+  // twisted wood; the briars then taught to builders.
+  bool MakeTheCuttingTool();
+  bool TeachTheBriars();
+  // Three strong builders at the crate at once, then the piece taken to the gong.
+  bool OpenTheCrateAndTakeThePiece();
+
+  // ---- The inlaid piece and the end (TotemAndEnding.cpp).
+  // The Elder Totem carried onto its spot by the mosaic, the piece under it
+  // taken to the gong.
+  bool PlaceTheTotemAndTakeThePiece();
+  // A click on the restored gong: the game-won screen, a click back to the game.
+  bool StrikeTheGongAndWin();
+};
+
+}  // namespace playthrough
