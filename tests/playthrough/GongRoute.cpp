@@ -33,11 +33,32 @@ bool GongRoute::AwayCaring(const std::function<bool()>& done, int absences, int6
   return done();
 }
 
-bool GongRoute::SaveUpFor(TechArea area, int absences) {
-  if (!AwayCaring([&] { return CanPay(area); }, absences)) return false;
+bool GongRoute::SaveUpFor(TechArea area, int absences, int64_t seconds) {
+  if (!AwayCaring([&] { return CanPay(area); }, absences, seconds)) return false;
   return BuyNextLevel(area);
 }
 
-bool GongRoute::HealTheSick() { return true; }
+bool GongRoute::HealTheSick() {
+  for (int patient : Living()) {
+    if (V(patient).sick == 0) continue;
+    // A healer dropped over the patient tends it; a practice that fails
+    // cures nobody, so the hand tries again (and the healer learns).
+    for (int attempt = 0; attempt < 12 && V(patient).sick != 0 && V(patient).health > 0; ++attempt) {
+      int healer = -1;
+      for (int i : AdultsBy(&Villager::healing))
+        if (i != patient && V(i).sick == 0) {
+          healer = i;
+          break;
+        }
+      if (healer < 0) break;
+      Carry(healer, [&] { return Point(V(patient).x + 15, V(patient).y + 78); });
+      PlayFor(12, [&] { return V(patient).sick == 0; });
+    }
+    Report("villager " + std::to_string(patient) + (V(patient).sick ? " still sick" : " well"));
+  }
+  for (int i : Living())
+    if (V(i).sick != 0) return false;
+  return true;
+}
 
 }  // namespace playthrough

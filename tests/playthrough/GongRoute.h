@@ -27,7 +27,7 @@ class GongRoute : public PlayThrough {
   // Away until `done` holds on a return, curing the sick before each absence.
   bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kHalfADay);
   // Away until the points pay for the area's next level, which is then bought.
-  bool SaveUpFor(TechArea area, int absences = 12);
+  bool SaveUpFor(TechArea area, int absences = 12, int64_t seconds = kHalfADay);
   // Every sick villager cured by drops of the best healer onto it; false when
   // some stayed sick.
   bool HealTheSick();

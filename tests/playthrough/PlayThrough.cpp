@@ -379,7 +379,8 @@ bool PlayThrough::Teach(int villager, Point place, int32_t Villager::*skill, int
   const int32_t wanted = std::max(until, kTaskSkill);
   for (int round = 0; round < 30 && V(villager).*skill < wanted; ++round) {
     if (!DropOn(villager, place)) return false;
-    PlayFor(20, [&] { return V(villager).*skill >= wanted; });
+    // Until the round's work is over (its practice may come late in a long walk).
+    PlayFor(240, [&] { return V(villager).*skill >= wanted || V(villager).actions[0].type == 0; });
   }
   if (V(villager).taughtTask != task && !DropOn(villager, place)) return false;
   Report("villager " + std::to_string(villager) + " taught task " + std::to_string(V(villager).taughtTask) +

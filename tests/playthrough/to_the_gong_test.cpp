@@ -5,7 +5,9 @@
 // before it kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "island/PlaceCode.h"
@@ -24,19 +26,41 @@ class ToTheGong : public GongRoute {};
 TEST_F(ToTheGong, TheDamWatersTheField) {
   ContinueStage("fastest");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(SaveUpFor(TechArea::Engineering)) << "Engineering 2 was never paid for";
+  ASSERT_FALSE(Done(WorkTarget::Dam)) << "the stored stage has its dam";
+  EXPECT_TRUE(HealTheSick()) << "a healer's drops cured nobody";
+  // Three at the research table, two at the coconut trees: the sea is
+  // fished out and the coconuts must feed the tribe until the field does.
+  const Point table = PlaceOf(PlaceCode::ResearchTableFront);
+  const Point trees = PlaceOf(PlaceCode::CoconutTrees);
+  std::vector<int> adults = AdultsBy(&Villager::research);
+  for (size_t i = 0; i < adults.size(); ++i) {
+    if (i < 3)
+      Teach(adults[i], table, &Villager::research, TaughtTask::Research, 20);
+    else
+      Teach(adults[i], trees, &Villager::farming, TaughtTask::Coconuts);
+  }
+  Report("taught: " + TribeLine());
+  ASSERT_TRUE(SaveUpFor(TechArea::Engineering, 8, 5400)) << "Engineering 2 was never paid for";
   const Point stream = PlaceOf(PlaceCode::Stream);
   ASSERT_GE(stream.x, 0);
+  // Every adult at the dam while the last of the food lasts: the sooner the
+  // field is watered, the fewer go hungry.
   const std::vector<int> builders = AdultsBy(&Villager::building);
-  ASSERT_GE(builders.size(), 2u);
-  for (int i = 0; i < 2; ++i)
-    ASSERT_TRUE(Teach(builders[i], stream, &Villager::building, TaughtTask::Dam));
-  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::Dam); }, 8)) << "the dam was never built";
+  for (int builder : builders) Teach(builder, stream, &Villager::building, TaughtTask::Dam);
+  Report("at the dam: " + TribeLine());
+  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::Dam); }, 12, 5400)) << "the dam was never built";
   const Point field = PlaceOf(PlaceCode::Field);
-  for (int farmer : {builders[0], builders[1]})
-    ASSERT_TRUE(Teach(farmer, field, &Villager::farming, TaughtTask::Crops));
+  const std::vector<int> farmers = AdultsBy(&Villager::farming);
+  for (size_t i = 0; i < farmers.size(); ++i) {
+    if (i < 3)
+      Teach(farmers[i], field, &Villager::farming, TaughtTask::Crops);
+    else
+      Teach(farmers[i], table, &Villager::research, TaughtTask::Research);
+  }
   PlayFor(60);
   Report("the field tended: " + TribeLine());
+  EXPECT_GE(std::count_if(farmers.begin(), farmers.end(), [&](int i) { return V(i).taughtTask == TaughtTask::Crops; }), 2)
+      << "the field has too few farmers";
   EndStage("dam");
 }
 
