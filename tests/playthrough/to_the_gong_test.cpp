@@ -64,5 +64,27 @@ TEST_F(ToTheGong, TheDamWatersTheField) {
   EndStage("dam");
 }
 
+// From the dam: the field feeds the tribe while the researchers pay for
+// Exploration 2 (the cauldron and the tool place are found) and Science 2
+// (research pays better), the sick cured before each absence.
+TEST_F(ToTheGong, TheIslandIsExploredAndScienceAdvances) {
+  ContinueStage("dam");
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(Level(TechArea::Exploration), 1);
+  // The birds eat the crops once the first harvests are in: a scarecrow, made
+  // of the twisted wood by a good farmer, keeps them off.
+  const Point wood = PlaceOf(PlaceCode::TwistedWood);
+  for (int round = 0; round < 6 && !Done(WorkTarget::Scarecrow); ++round) {
+    const int farmer = AdultsBy(&Villager::farming).front();
+    ASSERT_TRUE(DropOn(farmer, wood));
+    PlayFor(240, [&] { return V(farmer).actions[0].type == 0; });
+    Report("scarecrow at " + std::to_string(Progress(WorkTarget::Scarecrow)) + ", " + V(farmer).statusText);
+  }
+  ASSERT_TRUE(Done(WorkTarget::Scarecrow)) << "no scarecrow was made";
+  ASSERT_TRUE(SaveUpFor(TechArea::Exploration, 12, 3 * 3600)) << "Exploration 2 was never paid for";
+  ASSERT_TRUE(SaveUpFor(TechArea::Science, 12, 3 * 3600)) << "Science 2 was never paid for";
+  EndStage("explored");
+}
+
 }  // namespace
 }  // namespace playthrough
