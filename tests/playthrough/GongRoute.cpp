@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "island/village/Village.h"
+#include "island/village/VillagerTypes.h"
 
 namespace playthrough {
 
@@ -24,6 +25,7 @@ bool GongRoute::AwayCaring(const std::function<bool()>& done, int absences, int6
   for (int away = 1; away <= absences; ++away) {
     if (done()) return true;
     HealTheSick();
+    BringCouplesTogether();
     AwayFor(seconds);
     if (testing::Test::HasFatalFailure()) return false;
     Report("back after absence " + std::to_string(away) + ": " + TribeLine());
@@ -59,6 +61,22 @@ bool GongRoute::HealTheSick() {
   for (int i : Living())
     if (V(i).sick != 0) return false;
   return true;
+}
+
+void GongRoute::BringCouplesTogether(int tries) {
+  for (int attempt = 0; attempt < tries && Village::Instance()->HousingAllowsBirth(); ++attempt) {
+    int woman = -1, man = -1;
+    for (int i : AdultsBy(&Villager::parenting)) {
+      const Villager& v = V(i);
+      if (v.sick != 0 || v.age < kParentAge) continue;
+      if (v.sex == 2 && v.age < kNoMoreBabiesAge && woman < 0) woman = i;
+      if (v.sex == 1 && man < 0) man = i;
+    }
+    if (woman < 0 || man < 0) return;
+    Carry(man, [&] { return Point(V(woman).x + 15, V(woman).y + 78); });
+    PlayFor(30, [&] { return V(woman).IsNursing(); });
+    if (V(woman).IsNursing()) Report("a baby for villager " + std::to_string(woman));
+  }
 }
 
 }  // namespace playthrough

@@ -31,6 +31,9 @@ class GongRoute : public PlayThrough {
   // Every sick villager cured by drops of the best healer onto it; false when
   // some stayed sick.
   bool HealTheSick();
+  // Couples brought together by dropping a man onto a woman, while the huts
+  // have room: the founders grow old, and the tribe needs its children.
+  void BringCouplesTogether(int tries = 6);
 
   // ---- The sunken piece (StewAndDive.cpp): the fire lit, the cauldron found
   // and put on it, water, food and the herbs of the breathing stew, a
