@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "island/PlaceCode.h"
 #include "island/village/Village.h"
 #include "island/village/VillagerTypes.h"
 
 namespace playthrough {
 
 void GongRoute::ContinueStage(const std::string& from) {
+  // A stage the play has not reached yet has no tribe to continue.
+  if (!std::filesystem::exists(StartOf(from) / "clock.txt")) GTEST_SKIP() << "no stage " << from << " kept yet";
   ContinueFrom(StartOf(from));
   Launch();
   if (testing::Test::HasFatalFailure()) return;
@@ -26,6 +31,7 @@ bool GongRoute::AwayCaring(const std::function<bool()>& done, int absences, int6
     if (done()) return true;
     HealTheSick();
     BringCouplesTogether();
+    if (beforeAbsence) beforeAbsence();
     AwayFor(seconds);
     if (testing::Test::HasFatalFailure()) return false;
     Report("back after absence " + std::to_string(away) + ": " + TribeLine());
@@ -61,6 +67,36 @@ bool GongRoute::HealTheSick() {
   for (int i : Living())
     if (V(i).sick != 0) return false;
   return true;
+}
+
+void GongRoute::PutTheIdleToWork(int farmers) {
+  const Point field = PlaceOf(PlaceCode::Field);
+  const Point table = PlaceOf(PlaceCode::ResearchTableFront);
+  int tending = 0;
+  for (int i : Living()) tending += V(i).taughtTask == TaughtTask::Crops;
+  for (int i : AdultsBy(&Villager::farming)) {
+    if (V(i).taughtTask != TaughtTask::None || V(i).sick != 0) continue;
+    if (tending < farmers) {
+      tending += Teach(i, field, &Villager::farming, TaughtTask::Crops);
+    } else {
+      Teach(i, table, &Villager::research, TaughtTask::Research);
+    }
+  }
+}
+
+bool GongRoute::TeachBuilding(int villager) {
+  const struct {
+    int32_t site, task;
+  } kSites[] = {{PlaceCode::Hut1Site, TaughtTask::Hut1},
+                {PlaceCode::Hut2Site, TaughtTask::Hut2},
+                {PlaceCode::Hut3Site, TaughtTask::Hut3}};
+  for (const auto& s : kSites) {
+    const Point site = PlaceOf(s.site);
+    if (site.x < 0) continue;
+    if (V(villager).taughtTask == s.task) return true;
+    return Teach(villager, site, &Villager::building, s.task);
+  }
+  return false;
 }
 
 void GongRoute::BringCouplesTogether(int tries) {

@@ -3,6 +3,7 @@
 // kept tribe, saving up points over absences, curing the sick before the
 // player goes away, and the steps that win each piece of the gong.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/Game.h"
@@ -24,6 +25,14 @@ class GongRoute : public PlayThrough {
   int32_t Progress(int32_t project) const { return game->record.projects[project].progress; }
   int32_t Level(TechArea area) const { return game->record.techLevels[area].level; }
   bool CanPay(TechArea area) const { return game->record.techPoints >= TechScreen::CostOf(area, Level(area) + 1); }
+  // Before each absence: what the player sees to (the adults without a task
+  // put to work, say). Nothing by default.
+  std::function<void()> beforeAbsence;
+  // Every adult without a task, and every child grown up since, goes to the
+  // field while fewer than `farmers` tend it, else to the research table.
+  void PutTheIdleToWork(int farmers = 2);
+  // A builder taught at the first hut site still open; false when none is.
+  bool TeachBuilding(int villager);
   // Away until `done` holds on a return, curing the sick before each absence.
   bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kHalfADay);
   // Away until the points pay for the area's next level, which is then bought.

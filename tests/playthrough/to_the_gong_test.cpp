@@ -25,7 +25,7 @@ class ToTheGong : public GongRoute {};
 // is tended from then on: the sea alone no longer feeds a growing tribe.
 TEST_F(ToTheGong, TheDamWatersTheField) {
   ContinueStage("fastest");
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || IsSkipped()) return;
   ASSERT_FALSE(Done(WorkTarget::Dam)) << "the stored stage has its dam";
   EXPECT_TRUE(HealTheSick()) << "a healer's drops cured nobody";
   // Three at the research table, two at the coconut trees: the sea is
@@ -69,7 +69,7 @@ TEST_F(ToTheGong, TheDamWatersTheField) {
 // (research pays better), the sick cured before each absence.
 TEST_F(ToTheGong, TheIslandIsExploredAndScienceAdvances) {
   ContinueStage("dam");
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure() || IsSkipped()) return;
   ASSERT_EQ(Level(TechArea::Exploration), 1);
   // The birds eat the crops once the first harvests are in: a scarecrow, made
   // of the twisted wood by a good farmer, keeps them off.
@@ -84,6 +84,108 @@ TEST_F(ToTheGong, TheIslandIsExploredAndScienceAdvances) {
   ASSERT_TRUE(SaveUpFor(TechArea::Exploration, 12, 3 * 3600)) << "Exploration 2 was never paid for";
   ASSERT_TRUE(SaveUpFor(TechArea::Science, 12, 3 * 3600)) << "Science 2 was never paid for";
   EndStage("explored");
+}
+
+// From the explored island: the fire lit, the cauldron found and set on it,
+// the breathing stew cooked and eaten, and the diver brings the sunken piece
+// up from the pond, all in one sitting.
+TEST_F(ToTheGong, TheSunkenPieceIsBroughtUp) {
+  ContinueStage("explored");
+  if (HasFatalFailure() || IsSkipped()) return;
+  ASSERT_FALSE(Done(WorkTarget::SunkenGongPiece));
+  ASSERT_TRUE(CookTheBreathingStewAndDive());
+  EXPECT_TRUE(Done(WorkTarget::SunkenGongPiece));
+  EndStage("sunken");
+}
+
+// From the sunken piece: a skilled scientist makes the cutting tool, the
+// builders clear the briars while the player is away, and the overgrown
+// piece is free.
+TEST_F(ToTheGong, TheBriarsAreCleared) {
+  ContinueStage("sunken");
+  if (HasFatalFailure() || IsSkipped()) return;
+  ASSERT_TRUE(MakeTheCuttingTool());
+  ASSERT_TRUE(TeachTheBriars());
+  beforeAbsence = [&] { PutTheIdleToWork(); };
+  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::Briars); }, 12)) << "the briars were never cleared";
+  EndStage("briars");
+}
+
+// From the cleared briars: three builders strong enough open the crate
+// together and the boxed piece goes to the gong.
+TEST_F(ToTheGong, TheCrateIsOpened) {
+  ContinueStage("briars");
+  if (HasFatalFailure() || IsSkipped()) return;
+  const auto strong = [&] {
+    const std::vector<int> builders = AdultsBy(&Villager::building);
+    return builders.size() >= 3 && V(builders[2]).building >= 88;
+  };
+  if (!strong()) {
+    // The huts want building too, and they house a larger tribe.
+    beforeAbsence = [&] {
+      const std::vector<int> builders = AdultsBy(&Villager::building);
+      for (size_t i = 0; i < builders.size() && i < 4; ++i)
+        if (V(builders[i]).building < 88) TeachBuilding(builders[i]);
+      PutTheIdleToWork();
+    };
+    ASSERT_TRUE(AwayCaring(strong, 12)) << "three builders never became strong enough";
+  }
+  ASSERT_TRUE(OpenTheCrateAndTakeThePiece());
+  EndStage("boxed");
+}
+
+// From the boxed piece: the long saving for Engineering 3 and Culture 2
+// and 3, the tribe fed, cured and growing meanwhile, then the ruins dug out.
+TEST_F(ToTheGong, TheRuinsAreDugOut) {
+  ContinueStage("boxed");
+  if (HasFatalFailure() || IsSkipped()) return;
+  beforeAbsence = [&] { PutTheIdleToWork(); };
+  for (TechArea area : {TechArea::Engineering, TechArea::Culture, TechArea::Culture})
+    ASSERT_TRUE(SaveUpFor(area, 40)) << "area " << static_cast<int>(area) << " was never paid for";
+  const std::vector<int> diggers = AdultsBy(&Villager::building);
+  for (size_t i = 0; i < diggers.size() && i < 4; ++i)
+    Teach(diggers[i], PlaceOf(PlaceCode::Ruins), &Villager::building, TaughtTask::RuinsDig);
+  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::RuinsDig); }, 12)) << "the ruins were never dug out";
+  EndStage("ruins");
+}
+
+// From the dug-out ruins: a villager master of three skills becomes an
+// Elder Totem, is set on the mosaic's spot, and the inlaid piece goes to the
+// gong: the gong is whole, and a click on it shows the ending.
+TEST_F(ToTheGong, TheGongIsRestoredAndTheGameWon) {
+  ContinueStage("ruins");
+  if (HasFatalFailure() || IsSkipped()) return;
+  const auto masteries = [&](int i) {
+    const Villager& v = V(i);
+    return (v.farming >= 88) + (v.parenting >= 88) + (v.healing >= 88) + (v.research >= 88) + (v.building >= 88);
+  };
+  const auto totem = [&] {
+    for (const Villager& v : Village::Instance()->villagers)
+      if (v.inUse != 0 && v.isTotem != 0) return true;
+    return false;
+  };
+  if (!totem()) {
+    // The one nearest to three masteries practises what it lacks.
+    beforeAbsence = [&] {
+      std::vector<int> adults = AdultsBy(&Villager::research);
+      std::stable_sort(adults.begin(), adults.end(), [&](int a, int b) { return masteries(a) > masteries(b); });
+      const Villager& elder = V(adults.front());
+      if (elder.research < 88)
+        Teach(adults.front(), PlaceOf(PlaceCode::ResearchTableFront), &Villager::research, TaughtTask::Research);
+      else if (elder.farming < 88)
+        Teach(adults.front(), PlaceOf(PlaceCode::Field), &Villager::farming, TaughtTask::Crops);
+      else
+        TeachBuilding(adults.front());
+      PutTheIdleToWork();
+    };
+    ASSERT_TRUE(AwayCaring(totem, 12)) << "no Elder Totem was raised";
+  }
+  ASSERT_TRUE(PlaceTheTotemAndTakeThePiece());
+  ASSERT_TRUE(Done(WorkTarget::RestoredGong)) << "the gong is not whole";
+  EndStage("restored");
+  if (HasFatalFailure() || IsSkipped()) return;
+  EXPECT_TRUE(StrikeTheGongAndWin());
+  Report("the game won: " + TribeLine());
 }
 
 }  // namespace
