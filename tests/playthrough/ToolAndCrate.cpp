@@ -58,10 +58,15 @@ std::vector<int> GongRoute::WorkersFor(int32_t Villager::*skill, int32_t atLeast
   std::vector<int> workers;
   for (int i : AdultsBy(skill))
     if (V(i).*skill >= atLeast && V(i).age > kAdultAge) workers.push_back(i);
-  // The sick walk slowly and the ones who dislike work often put a task off.
+  // The sick are called away by their illness again and again, the ones who
+  // dislike work often put a task off, and the ones who feed the tribe are
+  // best left at it.
   const Village* village = Village::Instance();
   auto handicaps = [&](int i) {
-    return (V(i).sick != 0 ? 2 : 0) + (village->Dislikes(i, Interest::Work) ? 1 : 0);
+    const int32_t task = V(i).taughtTask;
+    const bool feeds =
+        task == TaughtTask::Crops || task == TaughtTask::Fishing || task == TaughtTask::Coconuts;
+    return (V(i).sick != 0 ? 4 : 0) + (village->Dislikes(i, Interest::Work) ? 2 : 0) + (feeds ? 1 : 0);
   };
   std::stable_sort(workers.begin(), workers.end(), [&](int a, int b) { return handicaps(a) < handicaps(b); });
   return workers;
@@ -191,11 +196,10 @@ bool GongRoute::OpenTheCrateAndTakeThePiece() {
     return false;
   }
   auto trying = [&](int i) { return StatusIs(V(i), TextId::OpeningCrate); };
-  // A drop makes a villager forget its task: the briar cutters among the
-  // three go back to the bushes afterwards.
-  std::vector<int> cutters;
-  for (int i : strong)
-    if (V(i).taughtTask == TaughtTask::Briars) cutters.push_back(i);
+  // A drop makes a villager forget its task: afterwards the three go back to
+  // the work they were taught.
+  std::vector<int32_t> tasks;
+  for (int i = 0; i < Village::kSlots; ++i) tasks.push_back(V(i).taughtTask);
   for (int attempt = 0; attempt < kTries && !Done(WorkTarget::Crate); ++attempt) {
     // Each one counts the others at the crate when its own work is done: the
     // game paused while all three are dropped, so that none finishes first.
@@ -229,11 +233,7 @@ bool GongRoute::OpenTheCrateAndTakeThePiece() {
     return false;
   }
   Report("the crate open");
-  for (int i : cutters)
-    if (V(i).taughtTask != TaughtTask::Briars && !Done(WorkTarget::Briars)) {
-      const Point bushes = BushesToCut();
-      if (bushes.x >= 0) DropOn(i, bushes);
-    }
+  for (int i : strong) TeachAgain(i, tasks[static_cast<size_t>(i)]);
 
   auto boxed = [&] { return Done(WorkTarget::BoxedGongPiece); };
   // Anyone can carry the piece: a healthy one (the sick drop what they carry
@@ -268,6 +268,28 @@ bool GongRoute::OpenTheCrateAndTakeThePiece() {
   }
   Report("the boxed piece at the gong: " + TribeLine());
   return true;
+}
+
+void GongRoute::TeachAgain(int villager, int32_t task) {
+  if (V(villager).taughtTask == task || V(villager).health <= 0) return;
+  Point place{-1, -1};
+  switch (task) {
+    case TaughtTask::Briars:
+      if (!Done(WorkTarget::Briars)) place = BushesToCut();
+      break;
+    case TaughtTask::Crops:
+      place = MiddleOf(PlaceCode::Field);
+      break;
+    case TaughtTask::Research:
+      place = MiddleOf(PlaceCode::ResearchTableFront);
+      break;
+    default:
+      break;
+  }
+  if (place.x < 0) return;
+  DropOn(villager, place);
+  Report("villager " + std::to_string(villager) + " taught task " + std::to_string(V(villager).taughtTask) +
+         " again (was " + std::to_string(task) + ")");
 }
 
 bool GongRoute::Covered(int villager) const {
