@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
 #include "screens/TechScreen.h"
@@ -56,6 +57,23 @@ class GongRoute : public PlayThrough {
   bool TeachTheBriars();
   // Three strong builders at the crate at once, then the piece taken to the gong.
   bool OpenTheCrateAndTakeThePiece();
+  // Adults with at least that much of the skill, the best first, the healthy,
+  // the willing and the ones not feeding the tribe before the others.
+  std::vector<int> WorkersFor(int32_t Villager::*skill, int32_t atLeast) const;
+  // The villager dropped on the place takes up the errand of that status text
+  // and plays on until `done` holds or it turns to something else.
+  bool RunErrand(int villager, int32_t code, int32_t status, const std::function<bool()>& done,
+                 const std::string& what);
+  // The villager dropped where it learns that task again (the briars, the
+  // field, the research table); other tasks are left forgotten.
+  void TeachAgain(int villager, int32_t task);
+  // Another villager's figure over some of this one's, where a press may lift
+  // the wrong one.
+  bool Covered(int villager) const;
+  // A standing thorny bush, else a cut one; (-1, -1) once the briars are gone.
+  Point BushesToCut() const;
+  // The space key, when the game is not already as wanted.
+  void PauseOrResume(bool pause);
 
   // ---- The inlaid piece and the end (TotemAndEnding.cpp).
   // The Elder Totem carried onto its spot by the mosaic, the piece under it
