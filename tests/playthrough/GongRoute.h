@@ -13,9 +13,9 @@
 
 namespace playthrough {
 
-// Long enough for much catch-up work, short enough that a tribe whose stocks
-// run low does not starve before the player is back.
-inline constexpr int64_t kHalfADay = 6 * 3600;
+// Long enough for much catch-up work, short enough that the sick are cured
+// and the hungry fed before sickness and hunger kill them.
+inline constexpr int64_t kAbsence = 3 * 3600;
 
 class GongRoute : public PlayThrough {
  protected:
@@ -35,9 +35,9 @@ class GongRoute : public PlayThrough {
   // A builder taught at the first hut site still open; false when none is.
   bool TeachBuilding(int villager);
   // Away until `done` holds on a return, curing the sick before each absence.
-  bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kHalfADay);
+  bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kAbsence);
   // Away until the points pay for the area's next level, which is then bought.
-  bool SaveUpFor(TechArea area, int absences = 12, int64_t seconds = kHalfADay);
+  bool SaveUpFor(TechArea area, int absences = 12, int64_t seconds = kAbsence);
   // Every sick villager cured by drops of the best healer onto it; false when
   // some stayed sick.
   bool HealTheSick();

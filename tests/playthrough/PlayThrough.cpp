@@ -315,6 +315,16 @@ void PlayThrough::LookAt(Point world) {
   }
 }
 
+bool PlayThrough::OtherOver(int villager) const {
+  const Villager& v = V(villager);
+  const Point press(v.x + 20, v.y + 32);
+  for (int i = 0; i < Village::kSlots; ++i) {
+    const Villager& o = V(i);
+    if (i != villager && o.inUse != 0 && Rect(o.x, o.y, o.x + 40, o.y + 65).Contains(press.x, press.y)) return true;
+  }
+  return false;
+}
+
 bool PlayThrough::Carry(int villager, Point foot) {
   return Carry(villager, [foot] { return foot; });
 }
@@ -323,6 +333,9 @@ bool PlayThrough::Carry(int villager, const std::function<Point()>& foot) {
   // A dialog (a tutorial step, an event) ends the gesture and puts the
   // villager down: the hand picks it up again.
   for (int attempt = 0; attempt < 4; ++attempt) {
+    // A press lifts the figure drawn on top: while another covers the
+    // villager, wait a moment for them to part (unless the game is paused).
+    for (int wait = 0; wait < 30 && OtherOver(villager) && !IsPaused(game->record.gameSpeed); ++wait) Frames(5);
     LookAt({V(villager).x + 20, V(villager).y + 65});
     const Villager& v = V(villager);
     Press({v.x + 20 - Camera().x, v.y + 32 - Camera().y});
@@ -464,8 +477,11 @@ std::filesystem::path PlayThrough::StartOf(const std::string& name) {
   const char* chained = std::getenv("ZOV_PLAYTHROUGH_LONG");
   const std::filesystem::path kept = KeptStages() / name / "clock.txt";
   std::error_code error;
-  if (chained && *chained == '1' && std::filesystem::last_write_time(kept, error) >= kRunStarted && !error)
-    return kept.parent_path();
+  // "kept" takes the kept stage of any earlier run: a stage worked on alone.
+  const bool anyRun = chained && std::string_view(chained) == "kept";
+  const bool thisRun = chained && *chained == '1';
+  const auto written = std::filesystem::last_write_time(kept, error);
+  if (!error && (anyRun || (thisRun && written >= kRunStarted))) return kept.parent_path();
   return StoredStages() / name;
 }
 

@@ -117,6 +117,8 @@ class PlayThrough : public testing_support::ShellTest {
   // A villager walking past another, or busy at something that cannot be
   // interrupted (eating), is not lifted: a moment later, the hand tries again.
   bool DropOn(int villager, Point place);
+  // Another figure covers the point where the hand presses on the villager.
+  bool OtherOver(int villager) const;
   // Drops the villager on the place, a round of practice after each drop,
   // until the skill reaches `until` (at least the one below which an idle
   // villager forgets its task) and it has the task. False when it could not
@@ -148,7 +150,8 @@ class PlayThrough : public testing_support::ShellTest {
   void ContinueFrom(const std::filesystem::path& stageFolder);
   // Where a stage starts: the stored stage of that name or, in the long form
   // (ZOV_PLAYTHROUGH_LONG=1), the one this run kept, so that the stages in
-  // order play one tribe from the title to the end.
+  // order play one tribe from the title to the end; with "kept" instead of 1,
+  // the one any earlier run kept (to work on one stage alone).
   static std::filesystem::path StartOf(const std::string& name);
   // Where the stages of this run are kept, and where the stored ones live.
   static std::filesystem::path KeptStages();

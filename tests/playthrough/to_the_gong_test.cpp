@@ -102,11 +102,18 @@ TEST_F(ToTheGong, TheSunkenPieceIsBroughtUp) {
 // builders clear the briars while the player is away, and the overgrown
 // piece is free.
 TEST_F(ToTheGong, TheBriarsAreCleared) {
-  ContinueStage("sunken");
+  ContinueStage("explored");
   if (HasFatalFailure() || IsSkipped()) return;
+  // The founders grow old and the sick die: Medicine 2 gives longer lives
+  // and fewer sick, and a first hut room for more children.
+  beforeAbsence = [&] {
+    const std::vector<int> builders = AdultsBy(&Villager::building);
+    if (!Done(WorkTarget::Hut1) && !builders.empty()) TeachBuilding(builders.front());
+    PutTheIdleToWork();
+  };
+  ASSERT_TRUE(SaveUpFor(TechArea::Medicine, 12)) << "Medicine 2 was never paid for";
   ASSERT_TRUE(MakeTheCuttingTool());
   ASSERT_TRUE(TeachTheBriars());
-  beforeAbsence = [&] { PutTheIdleToWork(); };
   ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::Briars); }, 12)) << "the briars were never cleared";
   EndStage("briars");
 }
