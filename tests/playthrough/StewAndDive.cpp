@@ -131,9 +131,11 @@ bool GongRoute::HaveDone(const std::vector<StewJob>& jobs, uint32_t seconds) {
         }
         if (std::none_of(helpers_.begin(), helpers_.end(), [&](const auto& h) { return h.first == worker; }))
           helpers_.emplace_back(worker, V(worker).taughtTask);
-        if (!DropOn(worker, place) || testing::Test::HasFailure()) {
-          ADD_FAILURE() << "villager " << worker << " could not be let go where it would " << job.what;
-          return false;
+        if (!DropOn(worker, place)) {
+          // Out of reach (indoors, say) for all the tries: another one.
+          Report("villager " + std::to_string(worker) + " could not be picked up to " + job.what);
+          failed[j][worker] = kTriesEach;
+          continue;
         }
         const Villager& v = V(worker);
         const bool started = Holds(v, job.result);
@@ -156,6 +158,8 @@ bool GongRoute::HaveDone(const std::vector<StewJob>& jobs, uint32_t seconds) {
 }
 
 void GongRoute::BackToTheirWork() {
+  // Where each task is taught; a building half up has its own code, so the
+  // site first and the building after it.
   struct Place {
     int32_t task, code;
     std::function<bool(Point)> where;
@@ -167,11 +171,17 @@ void GongRoute::BackToTheirWork() {
       {TaughtTask::Coconuts, PlaceCode::CoconutTrees, {}},
       {TaughtTask::Dam, PlaceCode::Stream, {}},
       {TaughtTask::Hut1, PlaceCode::Hut1Site, {}},
+      {TaughtTask::Hut1, PlaceCode::Hut1, {}},
       {TaughtTask::Hut2, PlaceCode::Hut2Site, {}},
+      {TaughtTask::Hut2, PlaceCode::Hut2, {}},
       {TaughtTask::Hut3, PlaceCode::Hut3Site, {}},
+      {TaughtTask::Hut3, PlaceCode::Hut3, {}},
       {TaughtTask::Hospital, PlaceCode::HospitalSite, {}},
+      {TaughtTask::Hospital, PlaceCode::Hospital, {}},
       {TaughtTask::SewingHut, PlaceCode::SewingHutSite, {}},
+      {TaughtTask::LovelyHut, PlaceCode::LovelyHutFront, {}},
       {TaughtTask::Briars, PlaceCode::ThornyBush, {}},
+      {TaughtTask::Briars, PlaceCode::ClearedBush, {}},
       {TaughtTask::Vines, PlaceCode::VineWallFront, {}},
       {TaughtTask::RuinsDig, PlaceCode::Ruins, {}},
   };
@@ -183,6 +193,7 @@ void GongRoute::BackToTheirWork() {
       DropOn(villager, at);
       Report("villager " + std::to_string(villager) + " back to task " + std::to_string(task) + ": task " +
              std::to_string(V(villager).taughtTask) + ", \"" + V(villager).statusText + "\"");
+      break;
     }
   }
   helpers_.clear();
