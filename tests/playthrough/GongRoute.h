@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Game.h"
@@ -25,7 +26,9 @@ class GongRoute : public PlayThrough {
   bool Done(int32_t project) const { return game->record.projects[project].done != 0; }
   int32_t Progress(int32_t project) const { return game->record.projects[project].progress; }
   int32_t Level(TechArea area) const { return game->record.techLevels[area].level; }
-  bool CanPay(TechArea area) const { return game->record.techPoints >= TechScreen::CostOf(area, Level(area) + 1); }
+  bool CanPay(TechArea area) const {
+    return game->record.techPoints >= TechScreen::CostOf(area, Level(area) + 1);
+  }
   // Before each absence: what the player sees to (the adults without a task
   // put to work, say). Nothing by default.
   std::function<void()> beforeAbsence;
@@ -50,6 +53,36 @@ class GongRoute : public PlayThrough {
   // villager fed and dropped into the pond, the piece brought to the gong.
   bool CookTheBreathingStewAndDive();
 
+ private:
+  // One kind of work towards the sunken piece: the place a villager is let go
+  // on, the work result its script ends with, how many more of those results
+  // are wanted now (0 once the step is done), who may do it (anyone when
+  // empty) and when the island must be set right by a new start of the game
+  // first (a cauldron dropped on the way, a burnt-out fire still shown).
+  struct StewJob {
+    std::string what;
+    int32_t code;
+    std::function<bool(Point)> where;
+    int32_t result;
+    std::function<int()> wanted;
+    std::function<bool(int)> may = {};
+    std::function<bool()> lost = {};
+  };
+  // Drops villagers for the jobs, again wherever one gave up or was called
+  // away, until no job wants more; false when nobody would do one or when
+  // `seconds` passed first.
+  bool HaveDone(const std::vector<StewJob>& jobs, uint32_t seconds);
+  // The villagers whose queue still ends in that work result.
+  int Underway(int32_t result) const;
+  bool Busy(int villager) const;
+  // The cell of the place nearest its middle: the first cell of a place at
+  // the island's edge lies where the hand cannot set a villager's feet.
+  Point MiddleOf(int32_t code, const std::function<bool(Point)>& where = {}) const;
+  // Those the player asked to help, with the task each had before, put back to it.
+  void BackToTheirWork();
+  std::vector<std::pair<int, int32_t>> helpers_;
+
+ protected:
   // ---- The overgrown and the boxed pieces (ToolAndCrate.cpp).
   // The cutting tool made by a skilled scientist at the tool place and the
   // twisted wood; the briars then taught to builders.
