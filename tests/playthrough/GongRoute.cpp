@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "island/PlaceCode.h"
+#include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "island/village/VillagerTypes.h"
 
 namespace playthrough {
+
+bool GongRoute::LongFormOnly() {
+  const char* longForm = std::getenv("ZOV_PLAYTHROUGH_LONG");
+  return !(longForm && *longForm);
+}
 
 void GongRoute::ContinueStage(const std::string& from) {
   // A stage the play has not reached yet has no tribe to continue.
@@ -59,6 +69,7 @@ bool GongRoute::HealTheSick() {
           break;
         }
       if (healer < 0) break;
+      if (!OnOpenGround(patient)) DropOn(patient, MeetingPlace());
       Carry(healer, [&] { return Point(V(patient).x + 15, V(patient).y + 78); });
       PlayFor(12, [&] { return V(patient).sick == 0; });
     }
@@ -70,8 +81,24 @@ bool GongRoute::HealTheSick() {
 }
 
 void GongRoute::PutTheIdleToWork(int farmers) {
+  // The field's harvests feed about four each.
+  if (farmers < 0) farmers = std::max(2, static_cast<int>(Living().size()) / 4);
   const Point field = PlaceOf(PlaceCode::Field);
   const Point table = PlaceOf(PlaceCode::ResearchTableFront);
+  // One villager studies the plants, which trains a healer: in the player's
+  // absence only a skilled healer cures the sick.
+  const std::vector<int> healers = AdultsBy(&Villager::healing);
+  const bool studying = std::any_of(healers.begin(), healers.end(),
+                                    [&](int i) { return V(i).taughtTask == TaughtTask::Herbs; });
+  for (int i : healers) {
+    // Not one busy at a task of its own (the farmers, an elder in training).
+    const int32_t task = V(i).taughtTask;
+    if (studying || V(i).sick != 0 || Village::Instance()->Dislikes(i, Interest::Herbs) ||
+        (task != TaughtTask::None && task != TaughtTask::Research))
+      continue;
+    Teach(i, PlaceOf(PlaceCode::HerbPlant1), &Villager::healing, TaughtTask::Herbs);
+    break;
+  }
   int tending = 0;
   for (int i : Living()) tending += V(i).taughtTask == TaughtTask::Crops;
   for (int i : AdultsBy(&Villager::farming)) {
@@ -87,9 +114,9 @@ void GongRoute::PutTheIdleToWork(int farmers) {
 bool GongRoute::TeachBuilding(int villager) {
   const struct {
     int32_t site, task;
-  } kSites[] = {{PlaceCode::Hut1Site, TaughtTask::Hut1},
-                {PlaceCode::Hut2Site, TaughtTask::Hut2},
-                {PlaceCode::Hut3Site, TaughtTask::Hut3}};
+  } kSites[] = {{PlaceCode::Hut1Site, TaughtTask::Hut1},         {PlaceCode::Hut2Site, TaughtTask::Hut2},
+                {PlaceCode::Hut3Site, TaughtTask::Hut3},         {PlaceCode::SewingHutSite, TaughtTask::SewingHut},
+                {PlaceCode::HospitalSite, TaughtTask::Hospital}, {PlaceCode::LovelyHutFront, TaughtTask::LovelyHut}};
   for (const auto& s : kSites) {
     const Point site = PlaceOf(s.site);
     if (site.x < 0) continue;
@@ -99,19 +126,50 @@ bool GongRoute::TeachBuilding(int villager) {
   return false;
 }
 
+bool GongRoute::OnOpenGround(int villager) const {
+  const int32_t code = WalkGrid::Instance()->GetCell(V(villager).x + 20, V(villager).y + 65);
+  return code < PlaceCode::Blocked || code >= PlaceCode::Outside;
+}
+
+Point GongRoute::MeetingPlace() const {
+  // Open ground all around, south of the food bin.
+  const Point bin = PlaceOf(PlaceCode::FoodBinFront);
+  return PlaceOf(PlaceCode::Free, [&](Point p) {
+    if (p.y < bin.y + 40 || std::abs(p.x - bin.x) > 150 || p.y > bin.y + 200) return false;
+    for (const Point d : {Point(-40, 0), Point(40, 0), Point(0, -40), Point(0, 40)})
+      if (WalkGrid::Instance()->GetCell(p.x + d.x, p.y + d.y) != PlaceCode::Free) return false;
+    return true;
+  });
+}
+
 void GongRoute::BringCouplesTogether(int tries) {
-  for (int attempt = 0; attempt < tries && Village::Instance()->HousingAllowsBirth(); ++attempt) {
-    int woman = -1, man = -1;
-    for (int i : AdultsBy(&Villager::parenting)) {
-      const Villager& v = V(i);
-      if (v.sick != 0 || v.age < kParentAge) continue;
-      if (v.sex == 2 && v.age < kNoMoreBabiesAge && woman < 0) woman = i;
-      if (v.sex == 1 && man < 0) man = i;
+  const auto free = [&](int i) {
+    const Villager& v = V(i);
+    return v.age >= kParentAge && !v.IsNursing() && v.sick == 0 && v.health > 0;
+  };
+  for (int woman : Living()) {
+    if (V(woman).sex != 2) continue;
+    for (int attempt = 0; attempt < tries && free(woman) && V(woman).age < kNoMoreBabiesAge &&
+                          Village::Instance()->HousingAllowsBirth() && game->GetPopulation() < kEnoughPeople;
+         ++attempt) {
+      // Over a place, the man would be let go onto the place, not onto her:
+      // she is first set down on open ground near the village.
+      if (!OnOpenGround(woman)) DropOn(woman, MeetingPlace());
+      // The man best at parenting who can be lifted (one gone indoors
+      // cannot): the embrace is his practice, and his skill decides whether
+      // a baby comes of it.
+      bool met = false;
+      for (int man : AdultsBy(&Villager::parenting)) {
+        if (V(man).sex != 1 || !free(man)) continue;
+        if (Carry(man, [&] { return Point(V(woman).x + 15, V(woman).y + 78); })) {
+          met = true;
+          break;
+        }
+      }
+      if (!met) break;
+      PlayFor(5, [&] { return V(woman).IsNursing(); });
+      if (V(woman).IsNursing()) Report("a baby for villager " + std::to_string(woman));
     }
-    if (woman < 0 || man < 0) return;
-    Carry(man, [&] { return Point(V(woman).x + 15, V(woman).y + 78); });
-    PlayFor(30, [&] { return V(woman).IsNursing(); });
-    if (V(woman).IsNursing()) Report("a baby for villager " + std::to_string(woman));
   }
 }
 

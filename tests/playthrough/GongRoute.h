@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "island/village/Villager.h"
 #include "screens/TechScreen.h"
 #include "tests/playthrough/PlayThrough.h"
 
@@ -17,10 +18,15 @@ namespace playthrough {
 // Long enough for much catch-up work, short enough that the sick are cured
 // and the hungry fed before sickness and hunger kill them.
 inline constexpr int64_t kAbsence = 3 * 3600;
+// The field feeds no more: no couples are brought together beyond it.
+inline constexpr int kEnoughPeople = 12;
 
 class GongRoute : public PlayThrough {
  protected:
   // ---- Stages (GongRoute.cpp).
+  // The stages of many hours of play run in the long form alone
+  // (ZOV_PLAYTHROUGH_LONG set); CI plays the others from the stored stages.
+  static bool LongFormOnly();
   void ContinueStage(const std::string& from);
   void EndStage(const std::string& name);
   bool Done(int32_t project) const { return game->record.projects[project].done != 0; }
@@ -33,9 +39,11 @@ class GongRoute : public PlayThrough {
   // put to work, say). Nothing by default.
   std::function<void()> beforeAbsence;
   // Every adult without a task, and every child grown up since, goes to the
-  // field while fewer than `farmers` tend it, else to the research table.
-  void PutTheIdleToWork(int farmers = 2);
-  // A builder taught at the first hut site still open; false when none is.
+  // field while fewer than `farmers` (by default, one for every four living)
+  // tend it, else to the research table; one studies the plants as healer.
+  void PutTheIdleToWork(int farmers = -1);
+  // A builder taught at the first building site still open (the huts first,
+  // for the room they make); false when none is.
   bool TeachBuilding(int villager);
   // Away until `done` holds on a return, curing the sick before each absence.
   bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kAbsence);
@@ -44,9 +52,15 @@ class GongRoute : public PlayThrough {
   // Every sick villager cured by drops of the best healer onto it; false when
   // some stayed sick.
   bool HealTheSick();
-  // Couples brought together by dropping a man onto a woman, while the huts
-  // have room: the founders grow old, and the tribe needs its children.
-  void BringCouplesTogether(int tries = 6);
+  // Each woman young enough brought together with a man, by dropping him onto
+  // her, a few times while the huts have room: the founders grow old, and
+  // the tribe needs its children.
+  void BringCouplesTogether(int tries = 8);
+  // The villager's feet are on open ground, where a drop onto it is a drop
+  // onto the villager and not onto a place.
+  bool OnOpenGround(int villager) const;
+  // Open ground near the village, for a meeting.
+  Point MeetingPlace() const;
 
   // ---- The sunken piece (StewAndDive.cpp): the fire lit, the cauldron found
   // and put on it, water, food and the herbs of the breathing stew, a
@@ -90,6 +104,11 @@ class GongRoute : public PlayThrough {
   bool TeachTheBriars();
   // Three strong builders at the crate at once, then the piece taken to the gong.
   bool OpenTheCrateAndTakeThePiece();
+  // Three adults strong enough for the crate.
+  bool ThreeStrongBuilders() const {
+    const std::vector<int> builders = AdultsBy(&Villager::building);
+    return builders.size() >= 3 && V(builders[2]).building >= 88;
+  }
   // Adults with at least that much of the skill, the best first, the healthy,
   // the willing and the ones not feeding the tribe before the others.
   std::vector<int> WorkersFor(int32_t Villager::*skill, int32_t atLeast) const;

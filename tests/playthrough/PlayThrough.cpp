@@ -243,9 +243,24 @@ void PlayThrough::QuitGame() {
   Quit();
 }
 
+bool PlayThrough::NoUnitDueSoon() const {
+  constexpr uint32_t kMargin = 10;  // game seconds, more than the quit and the start take
+  const uint32_t now = static_cast<uint32_t>(GameClock());
+  const uint32_t unit = 60 * static_cast<uint32_t>(std::max(UnpausedSpeed(game->record.gameSpeed), 1));
+  for (const Villager& v : Village::Instance()->villagers) {
+    if (v.inUse == 0 || v.ageClock == 0 || v.isTotem != 0 || v.health <= 0 || v.ageClock > now) continue;
+    if (v.ageSeconds + (now - v.ageClock) + kMargin >= unit) return false;
+  }
+  return true;
+}
+
 void PlayThrough::SaveQuitAndContinue() {
   const int slot = Slot();
   ASSERT_GT(slot, 0) << "no tribe to save";
+  // The shut-down's save stamps the time gathered into the villagers' ages,
+  // and the next start lives any whole unit so gained: the hand quits when
+  // nobody is about to age, so that the tribe comes back as it was saved.
+  FramesUntil([&] { return NoUnitDueSoon(); }, 30 * 200);
   QuitGame();
   const std::vector<uint8_t> saved = SlotPayload(slot);
   ASSERT_EQ(saved.size(), kGameRecordSize) << "the shut-down saved no tribe in slot " << slot;

@@ -99,6 +99,8 @@ class PlayThrough : public testing_support::ShellTest {
   // Quits, starts again, and checks that the tribe comes back byte for byte
   // as the shut-down saved it.
   void SaveQuitAndContinue();
+  // No villager ages a unit within the next few game seconds.
+  bool NoUnitDueSoon() const;
 
   // ---- The island as the player sees it.
   // The middle of the first walk-grid cell (row by row) that holds the code

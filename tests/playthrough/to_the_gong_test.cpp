@@ -24,6 +24,7 @@ class ToTheGong : public GongRoute {};
 // the stream build the dam while the player is away, and the field it waters
 // is tended from then on: the sea alone no longer feeds a growing tribe.
 TEST_F(ToTheGong, TheDamWatersTheField) {
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
   ContinueStage("fastest");
   if (HasFatalFailure() || IsSkipped()) return;
   ASSERT_FALSE(Done(WorkTarget::Dam)) << "the stored stage has its dam";
@@ -68,6 +69,7 @@ TEST_F(ToTheGong, TheDamWatersTheField) {
 // Exploration 2 (the cauldron and the tool place are found) and Science 2
 // (research pays better), the sick cured before each absence.
 TEST_F(ToTheGong, TheIslandIsExploredAndScienceAdvances) {
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
   ContinueStage("dam");
   if (HasFatalFailure() || IsSkipped()) return;
   ASSERT_EQ(Level(TechArea::Exploration), 1);
@@ -102,7 +104,8 @@ TEST_F(ToTheGong, TheSunkenPieceIsBroughtUp) {
 // builders clear the briars while the player is away, and the overgrown
 // piece is free.
 TEST_F(ToTheGong, TheBriarsAreCleared) {
-  ContinueStage("explored");
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
+  ContinueStage("sunken");
   if (HasFatalFailure() || IsSkipped()) return;
   // The founders grow old and the sick die: Medicine 2 gives longer lives
   // and fewer sick, and a first hut room for more children.
@@ -118,53 +121,77 @@ TEST_F(ToTheGong, TheBriarsAreCleared) {
   EndStage("briars");
 }
 
-// From the cleared briars: three builders strong enough open the crate
-// together and the boxed piece goes to the gong.
-TEST_F(ToTheGong, TheCrateIsOpened) {
+// From the cleared briars: the long saving for Engineering 3 and Culture 2
+// and 3, the tribe fed, cured and growing meanwhile (a builder at the huts
+// makes room for more children), then the ruins dug out.
+TEST_F(ToTheGong, TheRuinsAreDugOut) {
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
   ContinueStage("briars");
   if (HasFatalFailure() || IsSkipped()) return;
-  const auto strong = [&] {
+  beforeAbsence = [&] {
     const std::vector<int> builders = AdultsBy(&Villager::building);
-    return builders.size() >= 3 && V(builders[2]).building >= 88;
+    if (!builders.empty()) TeachBuilding(builders.front());
+    PutTheIdleToWork();
   };
-  if (!strong()) {
+  for (TechArea area : {TechArea::Engineering, TechArea::Culture, TechArea::Culture})
+    ASSERT_TRUE(SaveUpFor(area, 40)) << "area " << static_cast<int>(area) << " was never paid for";
+  // No more points are needed: all but the farmers and the healer dig.
+  const auto dig = [&] {
+    for (int i : AdultsBy(&Villager::building)) {
+      const int32_t task = V(i).taughtTask;
+      if (task == TaughtTask::Crops || task == TaughtTask::Herbs || task == TaughtTask::RuinsDig) continue;
+      Teach(i, PlaceOf(PlaceCode::Ruins), &Villager::building, TaughtTask::RuinsDig);
+    }
+  };
+  // The diggers grow strong: as soon as three are, they open the crate.
+  beforeAbsence = [&] {
+    if (!Done(WorkTarget::BoxedGongPiece) && ThreeStrongBuilders()) OpenTheCrateAndTakeThePiece();
+    PutTheIdleToWork();
+    dig();
+  };
+  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::RuinsDig); }, 12)) << "the ruins were never dug out";
+  EndStage("ruins");
+}
+
+// From the dug-out ruins, whose diggers are now the island's best builders
+// (more are trained at the huts, which make room for more children, until
+// three are strong enough): the crate opened together and the boxed piece
+// taken to the gong.
+TEST_F(ToTheGong, TheCrateIsOpened) {
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
+  ContinueStage("ruins");
+  if (HasFatalFailure() || IsSkipped()) return;
+  const auto strong = [&] { return ThreeStrongBuilders(); };
+  if (Done(WorkTarget::BoxedGongPiece)) {
+    Report("the crate was opened by the diggers");
+  } else if (!strong()) {
     // The huts want building too, and they house a larger tribe.
     beforeAbsence = [&] {
       const std::vector<int> builders = AdultsBy(&Villager::building);
-      for (size_t i = 0; i < builders.size() && i < 4; ++i)
+      for (size_t i = 0; i < builders.size() && i < 3; ++i)
         if (V(builders[i]).building < 88) TeachBuilding(builders[i]);
       PutTheIdleToWork();
     };
     ASSERT_TRUE(AwayCaring(strong, 12)) << "three builders never became strong enough";
   }
-  ASSERT_TRUE(OpenTheCrateAndTakeThePiece());
+  if (!Done(WorkTarget::BoxedGongPiece)) ASSERT_TRUE(OpenTheCrateAndTakeThePiece());
+  EXPECT_TRUE(Done(WorkTarget::BoxedGongPiece));
   EndStage("boxed");
 }
 
-// From the boxed piece: the long saving for Engineering 3 and Culture 2
-// and 3, the tribe fed, cured and growing meanwhile, then the ruins dug out.
-TEST_F(ToTheGong, TheRuinsAreDugOut) {
-  ContinueStage("boxed");
-  if (HasFatalFailure() || IsSkipped()) return;
-  beforeAbsence = [&] { PutTheIdleToWork(); };
-  for (TechArea area : {TechArea::Engineering, TechArea::Culture, TechArea::Culture})
-    ASSERT_TRUE(SaveUpFor(area, 40)) << "area " << static_cast<int>(area) << " was never paid for";
-  const std::vector<int> diggers = AdultsBy(&Villager::building);
-  for (size_t i = 0; i < diggers.size() && i < 4; ++i)
-    Teach(diggers[i], PlaceOf(PlaceCode::Ruins), &Villager::building, TaughtTask::RuinsDig);
-  ASSERT_TRUE(AwayCaring([&] { return Done(WorkTarget::RuinsDig); }, 12)) << "the ruins were never dug out";
-  EndStage("ruins");
-}
-
-// From the dug-out ruins: a villager master of three skills becomes an
+// From the boxed piece: a villager master of three skills becomes an
 // Elder Totem, is set on the mosaic's spot, and the inlaid piece goes to the
 // gong: the gong is whole, and a click on it shows the ending.
-TEST_F(ToTheGong, TheGongIsRestoredAndTheGameWon) {
-  ContinueStage("ruins");
+TEST_F(ToTheGong, TheGongIsRestored) {
+  if (LongFormOnly()) GTEST_SKIP() << "a stage of the long form (ZOV_PLAYTHROUGH_LONG=1)";
+  ContinueStage("boxed");
   if (HasFatalFailure() || IsSkipped()) return;
+  // How near three masteries: the best three skills, each counted up to 88.
   const auto masteries = [&](int i) {
     const Villager& v = V(i);
-    return (v.farming >= 88) + (v.parenting >= 88) + (v.healing >= 88) + (v.research >= 88) + (v.building >= 88);
+    std::vector<int32_t> skills = {v.farming, v.parenting, v.healing, v.research, v.building};
+    std::sort(skills.rbegin(), skills.rend());
+    return std::min(skills[0], 88) + std::min(skills[1], 88) + std::min(skills[2], 88);
   };
   const auto totem = [&] {
     for (const Villager& v : Village::Instance()->villagers)
@@ -174,8 +201,11 @@ TEST_F(ToTheGong, TheGongIsRestoredAndTheGameWon) {
   if (!totem()) {
     // The one nearest to three masteries practises what it lacks.
     beforeAbsence = [&] {
+      // Of two as near, the younger.
       std::vector<int> adults = AdultsBy(&Villager::research);
-      std::stable_sort(adults.begin(), adults.end(), [&](int a, int b) { return masteries(a) > masteries(b); });
+      std::stable_sort(adults.begin(), adults.end(), [&](int a, int b) {
+        return std::pair(masteries(a), -V(a).age) > std::pair(masteries(b), -V(b).age);
+      });
       const Villager& elder = V(adults.front());
       if (elder.research < 88)
         Teach(adults.front(), PlaceOf(PlaceCode::ResearchTableFront), &Villager::research, TaughtTask::Research);
@@ -190,9 +220,17 @@ TEST_F(ToTheGong, TheGongIsRestoredAndTheGameWon) {
   ASSERT_TRUE(PlaceTheTotemAndTakeThePiece());
   ASSERT_TRUE(Done(WorkTarget::RestoredGong)) << "the gong is not whole";
   EndStage("restored");
+}
+
+// From the restored gong: a click on it shows the ending, and a click there
+// brings the village back.
+TEST_F(ToTheGong, TheGameIsWon) {
+  ContinueStage("restored");
   if (HasFatalFailure() || IsSkipped()) return;
+  ASSERT_TRUE(Done(WorkTarget::RestoredGong));
   EXPECT_TRUE(StrikeTheGongAndWin());
   Report("the game won: " + TribeLine());
+  SaveQuitAndContinue();
 }
 
 }  // namespace
