@@ -16,6 +16,7 @@
 #include "island/CollectableSpawner.h"
 #include "island/LifeSimulation.h"
 #include "island/SceneryLayer.h"
+#include "island/WalkGrid.h"
 #include "play/MainScreen.h"
 #include "play/MainScreenData.h"
 
@@ -67,6 +68,11 @@ void MainScreen::EndFire() {
   game_.fireEffectsPlaced = 0;
   soundEmitters_.RemoveKind(kFireCrackle);
   record.fireUntil = 0;
+  // The pit's ground goes back to the cold pit, where the next fire is lit;
+  // left as it was, drops there would answer that no fire burns and never
+  // let a villager light one until something else rebuilt the island.
+  walkGrid_.Build();
+  scenery_.Rebuild();
 }
 
 void MainScreen::SparkleStew() {

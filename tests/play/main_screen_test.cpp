@@ -12,6 +12,7 @@
 #include "island/BirdFlock.h"
 #include "island/CollectableSpawner.h"
 #include "island/PlaceCode.h"
+#include "island/WalkGrid.h"
 #include "play/MainScreenData.h"
 #include "tests/play/support/PlayTest.h"
 #include "tests/support/ScriptedRandom.h"
@@ -127,6 +128,7 @@ TEST_F(MainScreenTest, AFireIsLitOnceAndASecondFireAfterTheFirstHasEndedIsLitAga
     Update();  // the slow tick puts the fire out
     EXPECT_EQ(record().fireUntil, 0);
     EXPECT_EQ(game().fireEffectsPlaced, 0);
+    EXPECT_EQ(WalkGrid::Instance()->GetCell(750, 850), PlaceCode::FirePit) << "the pit is not cold again";
     EXPECT_EQ(CountEffects(EffectKind::Fire), 0);
     EXPECT_EQ(CountEffects(EffectKind::Candle), 0);
     EXPECT_EQ(Count(main_screen_data::kFireCrackle.sound), 0);
