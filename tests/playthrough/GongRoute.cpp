@@ -42,6 +42,7 @@ bool GongRoute::AwayCaring(const std::function<bool()>& done, int absences, int6
     HealTheSick();
     BringCouplesTogether();
     if (beforeAbsence) beforeAbsence();
+    WaitForAHarvest();
     AwayFor(seconds);
     if (testing::Test::HasFatalFailure()) return false;
     Report("back after absence " + std::to_string(away) + ": " + TribeLine());
@@ -51,33 +52,23 @@ bool GongRoute::AwayCaring(const std::function<bool()>& done, int absences, int6
   return done();
 }
 
+void GongRoute::WaitForAHarvest() {
+  // The weak do no work while the player is away: a hungry tribe left alone
+  // starves beside a full field. The player stays while the field is reaped
+  // and the tribe eats its fill, until at least half the adults are strong.
+  const auto fed = [&] {
+    const std::vector<int> adults = AdultsBy(&Villager::health);
+    const auto strong = std::count_if(adults.begin(), adults.end(), [&](int i) { return V(i).health >= kStrongEnough; });
+    return game->record.food >= kFoodForBabies && 2 * strong >= static_cast<long>(adults.size());
+  };
+  if (!Done(WorkTarget::Dam) || fed()) return;
+  PlayFor(kHarvestWait, fed);
+  Report("the field reaped: " + TribeLine());
+}
+
 bool GongRoute::SaveUpFor(TechArea area, int absences, int64_t seconds) {
   if (!AwayCaring([&] { return CanPay(area); }, absences, seconds)) return false;
   return BuyNextLevel(area);
-}
-
-bool GongRoute::HealTheSick() {
-  for (int patient : Living()) {
-    if (V(patient).sick == 0) continue;
-    // A healer dropped over the patient tends it; a practice that fails
-    // cures nobody, so the hand tries again (and the healer learns).
-    for (int attempt = 0; attempt < 12 && V(patient).sick != 0 && V(patient).health > 0; ++attempt) {
-      int healer = -1;
-      for (int i : AdultsBy(&Villager::healing))
-        if (i != patient && V(i).sick == 0) {
-          healer = i;
-          break;
-        }
-      if (healer < 0) break;
-      if (!OnOpenGround(patient)) DropOn(patient, MeetingPlace());
-      Carry(healer, [&] { return Point(V(patient).x + 15, V(patient).y + 78); });
-      PlayFor(12, [&] { return V(patient).sick == 0; });
-    }
-    Report("villager " + std::to_string(patient) + (V(patient).sick ? " still sick" : " well"));
-  }
-  for (int i : Living())
-    if (V(i).sick != 0) return false;
-  return true;
 }
 
 void GongRoute::PutTheIdleToWork(int farmers) {
@@ -104,7 +95,8 @@ void GongRoute::PutTheIdleToWork(int farmers) {
   for (int i : AdultsBy(&Villager::farming)) {
     if (V(i).taughtTask != TaughtTask::None || V(i).sick != 0) continue;
     if (tending < farmers) {
-      tending += Teach(i, field, &Villager::farming, TaughtTask::Crops);
+      Teach(i, field, &Villager::farming, TaughtTask::Crops);
+      tending += V(i).taughtTask == TaughtTask::Crops;
     } else {
       Teach(i, table, &Villager::research, TaughtTask::Research);
     }
@@ -126,22 +118,6 @@ bool GongRoute::TeachBuilding(int villager) {
   return false;
 }
 
-bool GongRoute::OnOpenGround(int villager) const {
-  const int32_t code = WalkGrid::Instance()->GetCell(V(villager).x + 20, V(villager).y + 65);
-  return code < PlaceCode::Blocked || code >= PlaceCode::Outside;
-}
-
-Point GongRoute::MeetingPlace() const {
-  // Open ground all around, south of the food bin.
-  const Point bin = PlaceOf(PlaceCode::FoodBinFront);
-  return PlaceOf(PlaceCode::Free, [&](Point p) {
-    if (p.y < bin.y + 40 || std::abs(p.x - bin.x) > 150 || p.y > bin.y + 200) return false;
-    for (const Point d : {Point(-40, 0), Point(40, 0), Point(0, -40), Point(0, 40)})
-      if (WalkGrid::Instance()->GetCell(p.x + d.x, p.y + d.y) != PlaceCode::Free) return false;
-    return true;
-  });
-}
-
 void GongRoute::BringCouplesTogether(int tries) {
   const auto free = [&](int i) {
     const Villager& v = V(i);
@@ -150,7 +126,8 @@ void GongRoute::BringCouplesTogether(int tries) {
   for (int woman : Living()) {
     if (V(woman).sex != 2) continue;
     for (int attempt = 0; attempt < tries && free(woman) && V(woman).age < kNoMoreBabiesAge &&
-                          Village::Instance()->HousingAllowsBirth() && game->GetPopulation() < kEnoughPeople;
+                          Village::Instance()->HousingAllowsBirth() && game->GetPopulation() < kEnoughPeople &&
+                          game->record.food >= kFoodForBabies;
          ++attempt) {
       // Over a place, the man would be let go onto the place, not onto her:
       // she is first set down on open ground near the village.

@@ -20,6 +20,10 @@ namespace playthrough {
 inline constexpr int64_t kAbsence = 3 * 3600;
 // The field feeds no more: no couples are brought together beyond it.
 inline constexpr int kEnoughPeople = 12;
+// Nor while food runs short: a baby is one more to feed.
+inline constexpr int32_t kFoodForBabies = 300;
+inline constexpr uint32_t kHarvestWait = 4 * 3600;  // game seconds: two growth steps at the fastest speed
+inline constexpr int32_t kStrongEnough = 30;          // health to work on while the player is away
 
 class GongRoute : public PlayThrough {
  protected:
@@ -47,20 +51,15 @@ class GongRoute : public PlayThrough {
   bool TeachBuilding(int villager);
   // Away until `done` holds on a return, curing the sick before each absence.
   bool AwayCaring(const std::function<bool()>& done, int absences, int64_t seconds = kAbsence);
+  // With the field watered and food short, the player plays on (as long as
+  // the crops take to grow once) until the harvest has filled the food bin.
+  void WaitForAHarvest();
   // Away until the points pay for the area's next level, which is then bought.
   bool SaveUpFor(TechArea area, int absences = 12, int64_t seconds = kAbsence);
-  // Every sick villager cured by drops of the best healer onto it; false when
-  // some stayed sick.
-  bool HealTheSick();
   // Each woman young enough brought together with a man, by dropping him onto
   // her, a few times while the huts have room: the founders grow old, and
   // the tribe needs its children.
   void BringCouplesTogether(int tries = 8);
-  // The villager's feet are on open ground, where a drop onto it is a drop
-  // onto the villager and not onto a place.
-  bool OnOpenGround(int villager) const;
-  // Open ground near the village, for a meeting.
-  Point MeetingPlace() const;
 
   // ---- The sunken piece (StewAndDive.cpp): the fire lit, the cauldron found
   // and put on it, water, food and the herbs of the breathing stew, a

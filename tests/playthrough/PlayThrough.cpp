@@ -18,6 +18,7 @@
 #include "game/MessageDialog.h"
 #include "game/MessagePopup.h"
 #include "game/RecordCodec.h"
+#include "island/PlaceCode.h"
 #include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "play/ChoiceDialog.h"
@@ -413,10 +414,51 @@ bool PlayThrough::Teach(int villager, Point place, int32_t Villager::*skill, int
   if (V(villager).taughtTask != task && !DropOn(villager, place)) return false;
   Report("villager " + std::to_string(villager) + " taught task " + std::to_string(V(villager).taughtTask) +
          ", skill " + std::to_string(V(villager).*skill));
-  return V(villager).*skill >= wanted && V(villager).taughtTask == task;
+  return true;
 }
 
 // ---- Playing on -------------------------------------------------------------------
+
+bool PlayThrough::HealTheSick() {
+  for (int patient : Living()) {
+    if (V(patient).sick == 0) continue;
+    // A healer dropped over the patient tends it; a practice that fails
+    // cures nobody, so the hand tries again (and the healer learns).
+    for (int attempt = 0; attempt < 12 && V(patient).sick != 0 && V(patient).health > 0; ++attempt) {
+      int healer = -1;
+      for (int i : AdultsBy(&Villager::healing))
+        if (i != patient && V(i).sick == 0) {
+          healer = i;
+          break;
+        }
+      if (healer < 0) break;
+      if (!OnOpenGround(patient)) DropOn(patient, MeetingPlace());
+      Carry(healer, [&] { return Point(V(patient).x + 15, V(patient).y + 78); });
+      PlayFor(12, [&] { return V(patient).sick == 0; });
+    }
+    Report("villager " + std::to_string(patient) + (V(patient).sick ? " still sick" : " well"));
+  }
+  for (int i : Living())
+    if (V(i).sick != 0) return false;
+  return true;
+}
+
+bool PlayThrough::OnOpenGround(int villager) const {
+  const int32_t code = WalkGrid::Instance()->GetCell(V(villager).x + 20, V(villager).y + 65);
+  return code < PlaceCode::Blocked || code >= PlaceCode::Outside;
+}
+
+Point PlayThrough::MeetingPlace() const {
+  // Open ground all around, south of the food bin.
+  const Point bin = PlaceOf(PlaceCode::FoodBinFront);
+  return PlaceOf(PlaceCode::Free, [&](Point p) {
+    if (p.y < bin.y + 40 || std::abs(p.x - bin.x) > 150 || p.y > bin.y + 200) return false;
+    for (const Point d : {Point(-40, 0), Point(40, 0), Point(0, -40), Point(0, 40)})
+      if (WalkGrid::Instance()->GetCell(p.x + d.x, p.y + d.y) != PlaceCode::Free) return false;
+    return true;
+  });
+}
+
 
 void PlayThrough::AwayFor(int64_t seconds) {
   QuitGame();

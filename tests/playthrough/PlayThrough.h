@@ -123,11 +123,20 @@ class PlayThrough : public testing_support::ShellTest {
   bool OtherOver(int villager) const;
   // Drops the villager on the place, a round of practice after each drop,
   // until the skill reaches `until` (at least the one below which an idle
-  // villager forgets its task) and it has the task. False when it could not
-  // be carried there or the rounds ran out.
+  // villager forgets its task) and it has the task; a villager that will not
+  // learn it (one that runs from the work) is left as it is. False when it
+  // could not be carried there.
   bool Teach(int villager, Point place, int32_t Villager::*skill, int32_t task, int32_t until = 0);
 
   // ---- Playing on.
+  // Every sick villager cured by drops of the best healer onto it; false when
+  // some stayed sick.
+  bool HealTheSick();
+  // The villager's feet are on open ground, where a drop onto it is a drop
+  // onto the villager and not onto a place.
+  bool OnOpenGround(int villager) const;
+  // Open ground near the village, for a meeting.
+  Point MeetingPlace() const;
   // The player away: the game closed, the clock on by that much, the game
   // started again on the tribe.
   void AwayFor(int64_t seconds);

@@ -29,6 +29,7 @@ namespace {
 constexpr char kTribeName[] = "Sundrift";
 constexpr int kFarmingBuyId = 3;   // the technologies screen's buy button of Farming
 constexpr int32_t kKeptSkill = 6;  // below it, an idle villager forgets its task
+constexpr int32_t kResearchTaught = 20;  // enough to earn points while the player is away
 constexpr int kAbsences = 12;
 // The options dialog's "2x speed" radio, from its content's top-left corner.
 constexpr Point kFastRadio{548 + 16, 369 + 16};
@@ -234,7 +235,7 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   const Point table = PlaceOf(PlaceCode::ResearchTableFront);
   const Point ocean = PlaceOf(PlaceCode::Water, [](Point p) { return p.x > 200 && p.x < 700; });
   ASSERT_GE(table.x, 0);
-  if (!teach(researcher, table, &Villager::research, TaughtTask::Research))
+  if (!Teach(researcher, table, &Villager::research, TaughtTask::Research, kResearchTaught))
     GTEST_SKIP() << "the main screen lifts no villager yet";
   EXPECT_GE(V(researcher).research, kKeptSkill) << "thirty drops on the research table taught nothing";
   for (int fisher : {0, 2, 3}) ASSERT_TRUE(teach(fisher, ocean, &Villager::farming, TaughtTask::Fishing));
@@ -243,6 +244,8 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   if (HasFatalFailure()) return;
 
   for (int away = 1; away <= kAbsences && game->record.techPoints < cost; ++away) {
+    // The sick do no work while the player is away, and die of it.
+    HealTheSick();
     QuitGame();
     if (HasFatalFailure()) return;
     clock().SetNow(clock().Now() + kAbsenceSeconds);

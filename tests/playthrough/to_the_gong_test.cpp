@@ -60,6 +60,7 @@ TEST_F(ToTheGong, TheDamWatersTheField) {
   }
   PlayFor(60);
   Report("the field tended: " + TribeLine());
+  WaitForAHarvest();
   EXPECT_GE(std::count_if(farmers.begin(), farmers.end(), [&](int i) { return V(i).taughtTask == TaughtTask::Crops; }), 2)
       << "the field has too few farmers";
   EndStage("dam");
