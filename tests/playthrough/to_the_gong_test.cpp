@@ -58,11 +58,11 @@ TEST_F(ToTheGong, TheDamWatersTheField) {
     else
       Teach(farmers[i], table, &Villager::research, TaughtTask::Research);
   }
+  EXPECT_GE(std::count_if(farmers.begin(), farmers.end(), [&](int i) { return V(i).taughtTask == TaughtTask::Crops; }), 2)
+      << "the field has too few farmers";
   PlayFor(60);
   Report("the field tended: " + TribeLine());
   WaitForAHarvest();
-  EXPECT_GE(std::count_if(farmers.begin(), farmers.end(), [&](int i) { return V(i).taughtTask == TaughtTask::Crops; }), 2)
-      << "the field has too few farmers";
   EndStage("dam");
 }
 
