@@ -88,9 +88,9 @@ class GongRoute : public PlayThrough {
   // The villagers whose queue still ends in that work result.
   int Underway(int32_t result) const;
   bool Busy(int villager) const;
-  // The cell of the place nearest its middle: the first cell of a place at
-  // the island's edge lies where the hand cannot set a villager's feet.
-  Point MiddleOf(int32_t code, const std::function<bool(Point)>& where = {}) const;
+  // The middle of the place where a task is taught (the site of a building
+  // first, then the building half up); (-1, -1) when the island shows none.
+  Point PlaceToTeach(int32_t task) const;
   // Those the player asked to help, with the task each had before, put back to it.
   void BackToTheirWork();
   std::vector<std::pair<int, int32_t>> helpers_;
@@ -118,9 +118,6 @@ class GongRoute : public PlayThrough {
   // The villager dropped where it learns that task again (the briars, the
   // field, the research table); other tasks are left forgotten.
   void TeachAgain(int villager, int32_t task);
-  // Another villager's figure over some of this one's, where a press may lift
-  // the wrong one.
-  bool Covered(int villager) const;
   // A standing thorny bush, else a cut one; (-1, -1) once the briars are gone.
   Point BushesToCut() const;
   // The space key, when the game is not already as wanted.

@@ -313,6 +313,24 @@ Point PlayThrough::PlaceOf(int32_t code, const std::function<bool(Point)>& test)
   return {-1, -1};
 }
 
+Point PlayThrough::MiddleOf(int32_t code, const std::function<bool(Point)>& where) const {
+  std::vector<Point> cells;
+  PlaceOf(code, [&](Point p) {
+    if (!where || where(p)) cells.push_back(p);
+    return false;
+  });
+  if (cells.empty()) return {-1, -1};
+  int64_t sx = 0, sy = 0;
+  for (const Point& p : cells) sx += p.x, sy += p.y;
+  const Point middle(static_cast<int32_t>(sx / static_cast<int64_t>(cells.size())),
+                     static_cast<int32_t>(sy / static_cast<int64_t>(cells.size())));
+  const auto away = [&](const Point& p) {
+    return (p.x - middle.x) * (p.x - middle.x) + (p.y - middle.y) * (p.y - middle.y);
+  };
+  return *std::min_element(cells.begin(), cells.end(),
+                           [&](const Point& a, const Point& b) { return away(a) < away(b); });
+}
+
 Point PlayThrough::Camera() const { return {game->record.cameraX, game->record.cameraY}; }
 
 void PlayThrough::LookAt(Point world) {
@@ -465,18 +483,6 @@ void PlayThrough::AwayFor(int64_t seconds) {
   if (testing::Test::HasFatalFailure()) return;
   clock().SetNow(clock().Now() + seconds);
   Launch();
-}
-
-bool PlayThrough::AwayUntil(const std::function<bool()>& done, int absences, int64_t seconds) {
-  for (int away = 1; away <= absences; ++away) {
-    AwayFor(seconds);
-    if (testing::Test::HasFatalFailure()) return false;
-    Report("back after absence " + std::to_string(away) + ": " + TribeLine());
-    if (Living().empty()) return false;
-    if (done()) return true;
-    PlayFor(20);
-  }
-  return done();
 }
 
 bool PlayThrough::BuyNextLevel(TechArea area) {

@@ -106,6 +106,10 @@ class PlayThrough : public testing_support::ShellTest {
   // The middle of the first walk-grid cell (row by row) that holds the code
   // and for which `test` holds; (-1, -1) when there is none.
   Point PlaceOf(int32_t code, const std::function<bool(Point)>& test = {}) const;
+  // The cell of the place (those for which `where` holds) nearest its middle:
+  // the first cell of a place at the island's edge lies where the hand cannot
+  // set a villager's feet; (-1, -1) when there is none.
+  Point MiddleOf(int32_t code, const std::function<bool(Point)>& where = {}) const;
   Point Camera() const;
   // Drags the ground, pressed on a bare spot of the HUD, until the world point
   // shows in the middle of the island view (as near as the camera may go).
@@ -140,9 +144,6 @@ class PlayThrough : public testing_support::ShellTest {
   // The player away: the game closed, the clock on by that much, the game
   // started again on the tribe.
   void AwayFor(int64_t seconds);
-  // Away again and again until `done` holds on a return; false when it never
-  // did in `absences`, or when the tribe died out.
-  bool AwayUntil(const std::function<bool()>& done, int absences, int64_t seconds);
   // The technologies screen reached by its key, the next level of the area
   // bought by its button, the screen left with Escape. False when the level
   // was not bought.

@@ -71,24 +71,6 @@ bool GongRoute::Busy(int villager) const {
                      [&](int32_t r) { return Holds(V(villager), r); });
 }
 
-Point GongRoute::MiddleOf(int32_t code, const std::function<bool(Point)>& where) const {
-  std::vector<Point> cells;
-  PlaceOf(code, [&](Point p) {
-    if (!where || where(p)) cells.push_back(p);
-    return false;
-  });
-  if (cells.empty()) return {-1, -1};
-  int64_t sx = 0, sy = 0;
-  for (const Point& p : cells) sx += p.x, sy += p.y;
-  const Point middle(static_cast<int32_t>(sx / static_cast<int64_t>(cells.size())),
-                     static_cast<int32_t>(sy / static_cast<int64_t>(cells.size())));
-  const auto away = [&](const Point& p) {
-    return (p.x - middle.x) * (p.x - middle.x) + (p.y - middle.y) * (p.y - middle.y);
-  };
-  return *std::min_element(cells.begin(), cells.end(),
-                           [&](const Point& a, const Point& b) { return away(a) < away(b); });
-}
-
 bool GongRoute::HaveDone(const std::vector<StewJob>& jobs, uint32_t seconds) {
   // Drops that came to nothing, by job and villager.
   std::vector<std::vector<int>> failed(jobs.size(), std::vector<int>(256, 0));
@@ -157,7 +139,7 @@ bool GongRoute::HaveDone(const std::vector<StewJob>& jobs, uint32_t seconds) {
   return false;
 }
 
-void GongRoute::BackToTheirWork() {
+Point GongRoute::PlaceToTeach(int32_t task) const {
   // Where each task is taught; a building half up has its own code, so the
   // site first and the building after it.
   struct Place {
@@ -185,16 +167,21 @@ void GongRoute::BackToTheirWork() {
       {TaughtTask::Vines, PlaceCode::VineWallFront, {}},
       {TaughtTask::RuinsDig, PlaceCode::Ruins, {}},
   };
+  for (const Place& p : places) {
+    const Point at = p.task == task ? MiddleOf(p.code, p.where) : Point(-1, -1);
+    if (at.x >= 0) return at;
+  }
+  return {-1, -1};
+}
+
+void GongRoute::BackToTheirWork() {
   for (const auto& [villager, task] : helpers_) {
     if (task == TaughtTask::None || V(villager).health <= 0 || V(villager).taughtTask == task) continue;
-    for (const Place& p : places) {
-      const Point at = p.task == task ? MiddleOf(p.code, p.where) : Point(-1, -1);
-      if (at.x < 0) continue;
-      DropOn(villager, at);
-      Report("villager " + std::to_string(villager) + " back to task " + std::to_string(task) + ": task " +
-             std::to_string(V(villager).taughtTask) + ", \"" + V(villager).statusText + "\"");
-      break;
-    }
+    const Point at = PlaceToTeach(task);
+    if (at.x < 0) continue;
+    DropOn(villager, at);
+    Report("villager " + std::to_string(villager) + " back to task " + std::to_string(task) + ": task " +
+           std::to_string(V(villager).taughtTask) + ", \"" + V(villager).statusText + "\"");
   }
   helpers_.clear();
 }

@@ -8,7 +8,6 @@
 #include "game/TextIds.h"
 #include "game/TextManager.h"
 #include "island/PlaceCode.h"
-#include "island/WalkGrid.h"
 #include "island/village/Village.h"
 #include "tests/playthrough/GongRoute.h"
 
@@ -22,30 +21,6 @@ constexpr int32_t kMasterSkill = 88;
 // its work result ends when the villager has turned to something else.
 constexpr uint32_t kErrandSeconds = 240;
 constexpr int kTries = 6;
-
-// The cell of that code nearest the middle of all its cells, so that the
-// villager lands well inside the place rather than on an edge that a later
-// rectangle may cover; (-1, -1) when the grid holds none.
-Point MiddleOf(int32_t code) {
-  const WalkGrid* grid = WalkGrid::Instance();
-  constexpr int kCell = WalkGrid::kCellSize;
-  std::vector<Point> cells;
-  long sumX = 0, sumY = 0;
-  for (int row = 0; row < WalkGrid::kRows; ++row)
-    for (int column = 0; column < WalkGrid::kColumns; ++column) {
-      const Point p(column * kCell + kCell / 2, row * kCell + kCell / 2);
-      if (grid->GetCell(p.x, p.y) != code) continue;
-      cells.push_back(p);
-      sumX += p.x;
-      sumY += p.y;
-    }
-  if (cells.empty()) return {-1, -1};
-  const long n = static_cast<long>(cells.size());
-  const Point mean(static_cast<int>(sumX / n), static_cast<int>(sumY / n));
-  auto distance = [&](Point p) { return (p.x - mean.x) * (p.x - mean.x) + (p.y - mean.y) * (p.y - mean.y); };
-  return *std::min_element(cells.begin(), cells.end(),
-                           [&](Point a, Point b) { return distance(a) < distance(b); });
-}
 
 bool StatusIs(const Villager& v, int32_t textId) {
   const char* text = TextManager::Instance()->GetString(textId);
@@ -212,9 +187,9 @@ bool GongRoute::OpenTheCrateAndTakeThePiece() {
         if (crate.x < 0) break;
         // A villager under another is not the one a press lifts: the
         // game runs on a moment while they part.
-        if (Covered(i)) {
+        if (OtherOver(i)) {
           PauseOrResume(false);
-          PlayFor(10, [&] { return !Covered(i); });
+          PlayFor(10, [&] { return !OtherOver(i); });
           PauseOrResume(true);
         }
         DropOn(i, crate);
@@ -272,37 +247,12 @@ bool GongRoute::OpenTheCrateAndTakeThePiece() {
 
 void GongRoute::TeachAgain(int villager, int32_t task) {
   if (V(villager).taughtTask == task || V(villager).health <= 0) return;
-  Point place{-1, -1};
-  switch (task) {
-    case TaughtTask::Briars:
-      if (!Done(WorkTarget::Briars)) place = BushesToCut();
-      break;
-    case TaughtTask::Crops:
-      place = MiddleOf(PlaceCode::Field);
-      break;
-    case TaughtTask::Research:
-      place = MiddleOf(PlaceCode::ResearchTableFront);
-      break;
-    default:
-      break;
-  }
+  if (task != TaughtTask::Briars && task != TaughtTask::Crops && task != TaughtTask::Research) return;
+  const Point place = PlaceToTeach(task);
   if (place.x < 0) return;
   DropOn(villager, place);
   Report("villager " + std::to_string(villager) + " taught task " + std::to_string(V(villager).taughtTask) +
          " again (was " + std::to_string(task) + ")");
-}
-
-bool GongRoute::Covered(int villager) const {
-  // Where Carry presses: the figure's middle, a little above its waist.
-  const Villager& v = V(villager);
-  const int x = v.x + 20, y = v.y + 32;
-  for (int i = 0; i < Village::kSlots; ++i) {
-    const Villager& other = V(i);
-    if (i != villager && other.inUse != 0 && x >= other.x && x <= other.x + 40 && y >= other.y &&
-        y <= other.y + 65)
-      return true;
-  }
-  return false;
 }
 
 Point GongRoute::BushesToCut() const {

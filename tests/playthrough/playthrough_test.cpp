@@ -228,9 +228,6 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   // Each drop sets the task and a round of practice; below the skill a
   // villager keeps to on its own, the idle decision forgets the task. The
   // tribe must eat while the player is away: three fishers and one researcher.
-  const auto teach = [&](int villager, Point place, int32_t Villager::*skill, int32_t task) {
-    return Teach(villager, place, skill, task);
-  };
   const int researcher = 1;
   const Point table = PlaceOf(PlaceCode::ResearchTableFront);
   const Point ocean = PlaceOf(PlaceCode::Water, [](Point p) { return p.x > 200 && p.x < 700; });
@@ -238,7 +235,7 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   if (!Teach(researcher, table, &Villager::research, TaughtTask::Research, kResearchTaught))
     GTEST_SKIP() << "the main screen lifts no villager yet";
   EXPECT_GE(V(researcher).research, kKeptSkill) << "thirty drops on the research table taught nothing";
-  for (int fisher : {0, 2, 3}) ASSERT_TRUE(teach(fisher, ocean, &Villager::farming, TaughtTask::Fishing));
+  for (int fisher : {0, 2, 3}) ASSERT_TRUE(Teach(fisher, ocean, &Villager::farming, TaughtTask::Fishing));
   PlayFor(60);
   SaveQuitAndContinue();
   if (HasFatalFailure()) return;
@@ -246,10 +243,7 @@ TEST_F(Play, TechnologiesAreBoughtOnTheirScreen) {
   for (int away = 1; away <= kAbsences && game->record.techPoints < cost; ++away) {
     // The sick do no work while the player is away, and die of it.
     HealTheSick();
-    QuitGame();
-    if (HasFatalFailure()) return;
-    clock().SetNow(clock().Now() + kAbsenceSeconds);
-    Launch();
+    AwayFor(kAbsenceSeconds);
     if (HasFatalFailure()) return;
     Report("back after absence " + std::to_string(away) + ": " + std::to_string(game->record.techPoints) +
            " points, food " + std::to_string(game->record.food) + ", " + std::to_string(Living().size()) +

@@ -175,7 +175,9 @@ TEST_F(ToTheGong, TheCrateIsOpened) {
     };
     ASSERT_TRUE(AwayCaring(strong, 12)) << "three builders never became strong enough";
   }
-  if (!Done(WorkTarget::BoxedGongPiece)) ASSERT_TRUE(OpenTheCrateAndTakeThePiece());
+  if (!Done(WorkTarget::BoxedGongPiece)) {
+    ASSERT_TRUE(OpenTheCrateAndTakeThePiece());
+  }
   EXPECT_TRUE(Done(WorkTarget::BoxedGongPiece));
   EndStage("boxed");
 }
